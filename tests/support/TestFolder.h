@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/AppPath.h"
+#include "platform/ui/EndProgram.h"
+#include "platform/ui/Pointer.h"
+#include "start/DbSchema.h"
+#include "start/Vars.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+/// A fresh program folder with a fresh empty database, the shared state at its start values
+/// and the folder as the program's. The database is not opened.
+class TestFolder
+{
+public:
+    explicit TestFolder(bool withDatabase = true)
+    {
+        Vars::ResetState();
+        ResetProgramEnded();
+        SetNormalPointer();
+        SetAppPath(m_dir.path());
+        if (withDatabase) {
+            const QString failure = CreateEmptyDatabase(m_dir.path());
+            EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        }
+    }
+    ~TestFolder()
+    {
+        CloseAllWindows();
+        Vars::ResetState();
+        ResetProgramEnded();
+        SetAppPath(QString());
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    QString path() const { return m_dir.path(); }
+
+    /// Opens the database as the start window would.
+    static void Open() { ASSERT_TRUE(Vars::OpenDatabase()); }
+
+    /// Runs a statement on the shared connection.
+    static int Exec(const QString& sql, const QVariantList& params = {})
+    {
+        return Vars::DbConn->Execute(sql, params);
+    }
+
+    /// One value of the first row of a query, as text ("<none>" when there is no row).
+    static QString Scalar(const QString& sql, const QVariantList& params = {})
+    {
+        Recordset rs;
+        rs.Open(sql, *Vars::DbConn, params);
+        const QString v
+            = rs.EOF() ? QStringLiteral("<none>") : Vars::NzZero(rs.Field(rs.ColumnNames().at(0)));
+        rs.Close();
+        return v;
+    }
+
+    /// Deletes every window still alive, without any unload question.
+    static void CloseAllWindows()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            delete w;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+/// Lets deferred deletions and queued calls run.
+inline void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+/// The one visible top-level window with that object name, or nullptr.
+template <class T = QWidget> T* FindWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return qobject_cast<T*>(w);
+    return nullptr;
+}
+
+/// Names of the visible top-level windows.
+inline QStringList VisibleWindows()
+{
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            names << w->objectName();
+    names.sort();
+    return names;
+}
