@@ -1,5 +1,7 @@
 #include "start/VarsFormats.h"
 
+#include "platform/text/GreekLocale.h"
+
 namespace Vars {
 
 namespace {
@@ -54,13 +56,7 @@ QString NzZero(const QVariant& value)
 
 QString TrimBlanks(const QString& text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
+    return GreekLocale::TrimSpaces(text).toString();
 }
 
 QString FoldAccents(const QString& text)

@@ -4,6 +4,17 @@
 
 namespace GreekLocale {
 
+QStringView TrimSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 namespace {
 
 // Only the ASCII digits count: a text box may hold other Unicode digits, which the
@@ -24,18 +35,6 @@ bool isExponentMark(QChar c)
     return u == QLatin1Char('E') || u == QLatin1Char('D');
 }
 
-// The text without the spaces at both ends, as a view into the original.
-QStringView trimSpaces(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // Reads a run of 1 to maxCount digits at pos; answers the count read (0: none) and the value.
 qsizetype readDigits(QStringView text, qsizetype pos, qsizetype maxCount, int& value)
 {
@@ -52,7 +51,7 @@ qsizetype readDigits(QStringView text, qsizetype pos, qsizetype maxCount, int& v
 
 bool IsNumeric(const QString& text)
 {
-    const QStringView t = trimSpaces(text);
+    const QStringView t = TrimSpaces(text);
     qsizetype i = 0;
     const qsizetype n = t.size();
 
@@ -109,7 +108,7 @@ bool IsNumeric(const QString& text)
 
 bool IsDate(const QString& text)
 {
-    const QStringView t = trimSpaces(text);
+    const QStringView t = TrimSpaces(text);
     qsizetype pos = 0;
     int day = 0;
     int month = 0;

@@ -5,6 +5,9 @@
 /// The regional conversions of the Greek locale that the program relies on.
 namespace GreekLocale {
 
+/// The text without the spaces at both ends (other blanks stay).
+QStringView TrimSpaces(QStringView text);
+
 /// Whether a text, blanks around it ignored, reads as a number under the Greek settings:
 /// digits with a sign before or after them, a decimal comma, group points, an exponent
 /// introduced by E or D.

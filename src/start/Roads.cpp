@@ -1,0 +1,44 @@
+#include "start/Roads.h"
+
+#include "header/VemForm1.h"
+#include "header/VemForm3.h"
+#include "platform/ui/EndProgram.h"
+#include "start/StartForm.h"
+
+namespace {
+
+FormBase* loadAndShow(FormBase* form)
+{
+    form->Form_Load();
+    if (ProgramEnded()) {
+        // The load ended the program: nothing is shown.
+        delete form;
+        return nullptr;
+    }
+    form->show();
+    form->activateWindow();
+    return form;
+}
+
+} // namespace
+
+namespace Roads {
+
+FormBase* ShowStartForm()
+{
+    return loadAndShow(new StartForm);
+}
+
+FormBase* ShowHeaderForm(Kind kind)
+{
+    if (kind == Kind::Ordinary)
+        return loadAndShow(new VemForm1);
+    return loadAndShow(new VemForm3);
+}
+
+FormBase* ShowRowsForm(Kind)
+{
+    return nullptr;
+}
+
+} // namespace Roads
