@@ -364,7 +364,6 @@ void HeaderForm::LoadPreviousHeader()
 
 void HeaderForm::readFailed(int number, const QString& description)
 {
-    m_readFailed = true;
     EnableFields(false);
     for (QPushButton* b : { CreateFile, PrintCmd, PrintSumCmd, RowsButton, SaveCmd, UpDateCmd })
         b->setEnabled(false);

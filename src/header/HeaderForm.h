@@ -91,5 +91,4 @@ private:
     void goToStartWindow();
 
     QHash<QString, TextBox*> m_boxes;
-    bool m_readFailed = false;
 };

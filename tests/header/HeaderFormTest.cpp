@@ -474,4 +474,51 @@ TEST_F(HeaderFormTest, FailedReadOfTheHeadReportsAndReturnsToTheStartWindow)
     }
 }
 
+TEST_F(HeaderFormTest, ButtonsCarryTheirCaptions)
+{
+    for (Kind kind : { Kind::Ordinary, Kind::Construction }) {
+        HeaderForm* f = OpenHeader(kind, 1, QStringLiteral("012002"), QStringLiteral("012002"));
+        const bool ordinary = kind == Kind::Ordinary;
+        const std::pair<QString, QString> captions[] = {
+            { QStringLiteral("CreateFile"), QStringLiteral(u"Δημιουργία αρχείου") },
+            { QStringLiteral("PrintSumCmd"), QStringLiteral(u"Εκτύπωση συγκεντρωτικού") },
+            { QStringLiteral("PrintCmd"), QStringLiteral(u"Εκτύπωση στοιχείων") },
+            { ordinary ? QStringLiteral("XelInsert") : QStringLiteral("XelConInsert"),
+                QStringLiteral(u"Εισαγωγή εργαζομένων") },
+            { QStringLiteral("SaveCmd"), QStringLiteral(u"Αποθήκευση ") },
+            { QStringLiteral("UpDateCmd"), QStringLiteral(u"Διόρθωση") },
+            { QStringLiteral("ExitCmd"),
+                ordinary ? QStringLiteral(u"Επιστροφή") : QStringLiteral(u"Έξοδος") },
+            { QStringLiteral("CancelCmd"), QStringLiteral(u"Ακύρωση") },
+        };
+        for (const auto& [name, caption] : captions) {
+            EXPECT_EQ(Button(f, name)->text(), caption) << name.toStdString();
+            EXPECT_EQ(Button(f, name)->accessibleName(), caption) << name.toStdString();
+        }
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+            QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ ΕΡΓΟΔΟΤΗ"));
+        TestFolder::CloseAllWindows();
+    }
+}
+
+TEST_F(HeaderFormTest, CodeBoxChoosesTheTypeOnlyWhileSaveIsHidden)
+{
+    TestFolder::Exec(
+        QStringLiteral("INSERT INTO XEL_EMPLOYERS (id, declaration_type, declaration_descr) VALUES (1, "
+                       "'01', 'ΚΑΝΟΝΙΚΗ')"));
+    HeaderForm* f = OpenHeader(Kind::Ordinary, 1, QStringLiteral("012002"), QStringLiteral("012002"));
+    Box(f, QStringLiteral("Text1"))->setText(QStringLiteral("03"));
+    EXPECT_TRUE(Option(f, 2)->isChecked());
+    EXPECT_EQ(Box(f, QStringLiteral("KodDescr"))->text(), QStringLiteral(u"ΕΠΑΝΥΠΟΒΟΛΗ"));
+    // Any other code means type 01, and the code is written again as 01.
+    Box(f, QStringLiteral("Text1"))->setText(QStringLiteral("7"));
+    EXPECT_TRUE(Option(f, 0)->isChecked());
+    EXPECT_EQ(Box(f, QStringLiteral("Text1"))->text(), QStringLiteral("01"));
+
+    Click(f, QStringLiteral("UpDateCmd"));
+    Box(f, QStringLiteral("Text1"))->setText(QStringLiteral("02"));
+    EXPECT_TRUE(Option(f, 0)->isChecked());
+    EXPECT_EQ(Box(f, QStringLiteral("KodDescr"))->text(), QStringLiteral(u"ΚΑΝΟΝΙΚΗ"));
+}
+
 } // namespace
