@@ -521,4 +521,57 @@ TEST_F(HeaderFormTest, CodeBoxChoosesTheTypeOnlyWhileSaveIsHidden)
     EXPECT_EQ(Box(f, QStringLiteral("KodDescr"))->text(), QStringLiteral(u"ΚΑΝΟΝΙΚΗ"));
 }
 
+TEST(HeaderFormPictures, PicturesAreOptional)
+{
+    for (const bool withPictures : { false, true }) {
+        SCOPED_TRACE(withPictures ? "with pictures" : "without pictures");
+        TestFolder folder;
+        MsgRecorder rec;
+        TestFolder::Open();
+        if (withPictures) {
+            folder.WritePicture(QStringLiteral("vem2.gif"));
+            folder.WritePicture(QStringLiteral("xelmain.ico"));
+        }
+        for (Roads::Kind kind : { Roads::Kind::Ordinary, Roads::Kind::Construction }) {
+            Vars::PeriodFrom = Vars::PeriodTo = QStringLiteral("012002");
+            FormBase* f = Roads::ShowHeaderForm(kind);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Img"))->pixmap().isNull(), !withPictures);
+            EXPECT_EQ(f->windowIcon().isNull(), !withPictures);
+            delete f;
+        }
+        EXPECT_TRUE(rec.boxes.empty());
+    }
+}
+
+TEST_F(HeaderFormTest, MissingColumnIsSkippedByTheOrdinaryLoadAndStopsTheConstructionLoad)
+{
+    // Heads stored in tables that lack one column each.
+    TestFolder::Exec(QStringLiteral("DROP TABLE XEL_EMPLOYERS"));
+    TestFolder::Exec(QStringLiteral("CREATE TABLE XEL_EMPLOYERS (id INTEGER, declaration_type TEXT, "
+                                    "employer_name TEXT, total_days1 TEXT)"));
+    TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYERS VALUES (1, '02', 'ΠΑΠΑΣ', '7')"));
+    TestFolder::Exec(QStringLiteral("DROP TABLE XEL_CON_EMPLOYERS"));
+    TestFolder::Exec(QStringLiteral("CREATE TABLE XEL_CON_EMPLOYERS (id INTEGER, declare_type TEXT)"));
+    TestFolder::Exec(QStringLiteral("INSERT INTO XEL_CON_EMPLOYERS VALUES (1, '02')"));
+
+    HeaderForm* f = OpenHeader(Kind::Ordinary, 1, QStringLiteral("012002"), QStringLiteral("012002"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(rec.boxes.empty());
+    EXPECT_FALSE(f->IsNewHeader);
+    EXPECT_TRUE(Option(f, 1)->isChecked());
+    EXPECT_EQ(Box(f, QStringLiteral("Text4"))->text(), QStringLiteral(u"ΠΑΠΑΣ"));
+    EXPECT_EQ(Box(f, QStringLiteral("Text14_1"))->text(), QStringLiteral("7"));
+    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
+    TestFolder::CloseAllWindows();
+
+    f = OpenHeader(Kind::Construction, 1, QStringLiteral("012002"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_TRUE(rec.boxes[0].text.startsWith(QStringLiteral(
+        u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην ανάγνωση των στοιχείων.\r\nΚωδικός λάθους: 3265\r\n")));
+    ProcessEvents();
+    EXPECT_EQ(VisibleWindows(), QStringList { QStringLiteral("StartForm") });
+}
+
 } // namespace

@@ -327,15 +327,8 @@ TEST(StartFormStartUp, PicturesAreOptional)
         TestFolder folder;
         MsgRecorder rec;
         if (withPictures) {
-            // A 1 by 1 GIF and a 16 by 16 icon.
-            QFile gif(folder.path() + u"/vem.gif"_s);
-            ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
-            gif.write(QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000"
-                                          "010001000002024401003b"));
-            gif.close();
-            QImage icon(16, 16, QImage::Format_ARGB32);
-            icon.fill(Qt::blue);
-            ASSERT_TRUE(icon.save(folder.path() + u"/xelmain.ico"_s, "ICO"));
+            folder.WritePicture(u"vem.gif"_s);
+            folder.WritePicture(u"xelmain.ico"_s);
         }
         auto* form = qobject_cast<StartForm*>(Roads::ShowStartForm());
         ASSERT_NE(form, nullptr);

@@ -9,6 +9,8 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -40,6 +42,22 @@ public:
     TestFolder& operator=(const TestFolder&) = delete;
 
     QString path() const { return m_dir.path(); }
+
+    /// Puts a small picture into the folder: a 1 by 1 GIF, or a 16 by 16 icon for ".ico".
+    void WritePicture(const QString& name) const
+    {
+        const QString file = path() + QLatin1Char('/') + name;
+        if (name.endsWith(QStringLiteral(".ico"))) {
+            QImage icon(16, 16, QImage::Format_ARGB32);
+            icon.fill(Qt::blue);
+            EXPECT_TRUE(icon.save(file, "ICO"));
+            return;
+        }
+        QFile gif(file);
+        ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000"
+                                      "010001000002024401003b"));
+    }
 
     /// Opens the database as the start window would.
     static void Open() { ASSERT_TRUE(Vars::OpenDatabase()); }
