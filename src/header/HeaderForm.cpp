@@ -106,8 +106,16 @@ void HeaderForm::buildWindow()
         label->setGeometry(c.x, lineY(c.line) - 3, c.width, kBoxHeight + 6);
     }
 
-    // The three type options, each with its caption beside it; only the chosen type's
-    // caption is enabled.
+    // The type section: its caption, the caption of field 1 and the three type options,
+    // each with its caption beside it; only the chosen type's caption is enabled.
+    QLabel* section = MakeLabel(QStringLiteral("Label20"), QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ"), nullptr, frame);
+    QFont bold = section->font();
+    bold.setBold(true);
+    section->setFont(bold);
+    section->setGeometry(8, lineY(0) - 3, 300, kBoxHeight + 6);
+    QLabel* codeCaption
+        = MakeLabel(QStringLiteral("Label21"), QStringLiteral(u"ΚΩΔΙΚΟΣ (1)"), nullptr, frame);
+    codeCaption->setGeometry(8, lineY(1) - 3, 95, kBoxHeight + 6);
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(frame);
         Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));

@@ -50,8 +50,6 @@ const HeaderField kFields[] = {
 };
 
 const HeaderCaption kCaptions[] = {
-    { u"Label20", u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ",              0, 8, 300, true },
-    { u"Label21", u"ΚΩΔΙΚΟΣ (1)",                1, 8, 95, false },
     { u"Label22", u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ ΥΠΟΒΟΛΗΣ",  2, 8, 300, true },
     { u"Label23", u"ΔΙΕΥΘΥΝΣΗ",                  8, 8, 300, true },
     { u"Label24", u"/",                         11, 228, 8, false },
