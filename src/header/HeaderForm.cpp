@@ -51,6 +51,21 @@ QString s(QStringView v)
     return v.toString();
 }
 
+// Both kinds check the branch of submission and the employer first and the two dates last.
+// clang-format off
+const HeaderRule kLeadingRules[] = {
+    { u"Text2",       Check::Integer,          u"ΚΩΔΙΚΟΣ ΒΕΜ", 3, true, OnFail::Select },
+    { u"Text3",       Check::Required,         u"ΠΡΟΣΟΧΗ!!Το πέδιο 'ΟΝΟΜΑΣΙΑ' ΒΕΜ υποβολής πρέπει να συμπληρωθεί.", 0, false, OnFail::Select },
+    { u"Text4",       Check::Required,         u"ΠΡΟΣΟΧΗ!!Το πέδιο 'ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ' πρέπει να συμπληρωθεί.", 0, false, OnFail::Select },
+    { u"FirstNmTxt",  Check::NoDigitsIfFilled, u"ΟΝΟΜΑ", 0, false, OnFail::Select },
+    { u"FatherNmTxt", Check::NoDigitsIfFilled, u"ΟΝΟΜΑ ΠΑΤΡΟΣ", 0, false, OnFail::Select },
+};
+const HeaderRule kTrailingRules[] = {
+    { u"FlDateTxt",   Check::DateIfTyped,      u"ΗΜ/ΝΙΑ ΥΠΟΒΟΛΗΣ ΔΗΛΩΣΕΩΣ", 0, false, OnFail::Select },
+    { u"StopDateTxt", Check::StopDate,         u"", 0, false, OnFail::Select },
+};
+// clang-format on
+
 constexpr int kBoxHeight = 20;
 constexpr int kFrameTop = 44;
 
@@ -539,10 +554,13 @@ bool HeaderForm::runRule(const HeaderRule& rule)
 bool HeaderForm::ValidateHeader()
 {
     try {
-        for (const HeaderRule& rule : m_kind.rules) {
-            if (!runRule(rule)) {
-                SetNormalPointer();
-                return false;
+        for (std::span<const HeaderRule> rules : { std::span<const HeaderRule>(kLeadingRules), m_kind.rules,
+                 std::span<const HeaderRule>(kTrailingRules) }) {
+            for (const HeaderRule& rule : rules) {
+                if (!runRule(rule)) {
+                    SetNormalPointer();
+                    return false;
+                }
             }
         }
         return true;

@@ -116,7 +116,8 @@ struct HeaderKind
     bool zeroEmptyDailyWages;
 
     std::span<const HeaderField> fields; ///< in the column order of the table
-    std::span<const HeaderRule> rules; ///< in the order in which they run
+    /// The rules of the kind, in the order in which they run between the shared ones.
+    std::span<const HeaderRule> rules;
     std::span<const HeaderCaption> captions;
     int lineHeight; ///< pixels between two lines
     int firstLineY; ///< pixels

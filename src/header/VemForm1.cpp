@@ -57,12 +57,9 @@ const HeaderCaption kCaptions[] = {
     { u"Label26", u"ΣΥΝΟΛΑ (17)",               13, 498, 122, false },
 };
 
+// The kind's own rules; both windows run the shared rules of the branch and the employer
+// before them and those of the two dates after them.
 const HeaderRule kRules[] = {
-    { u"Text2",       Check::Integer,          u"ΚΩΔΙΚΟΣ ΒΕΜ", 3, true, OnFail::Select },
-    { u"Text3",       Check::Required,         u"ΠΡΟΣΟΧΗ!!Το πέδιο 'ΟΝΟΜΑΣΙΑ' ΒΕΜ υποβολής πρέπει να συμπληρωθεί.", 0, false, OnFail::Select },
-    { u"Text4",       Check::Required,         u"ΠΡΟΣΟΧΗ!!Το πέδιο 'ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ' πρέπει να συμπληρωθεί.", 0, false, OnFail::Select },
-    { u"FirstNmTxt",  Check::NoDigitsIfFilled, u"ΟΝΟΜΑ", 0, false, OnFail::Select },
-    { u"FatherNmTxt", Check::NoDigitsIfFilled, u"ΟΝΟΜΑ ΠΑΤΡΟΣ", 0, false, OnFail::Select },
     { u"Text5",       Check::Integer,          u"A.M.E.", 10, true, OnFail::Select },
     { u"Text6",       Check::Integer,          u"A.Φ.Μ.", 9, true, OnFail::Select },
     { u"Text7",       Check::Required,         u"ΠΡΟΣΟΧΗ!! Το πεδίο 'ΟΔΟΣ' πρέπει να συμπληρωθεί.", 0, false, OnFail::Focus },
@@ -80,8 +77,6 @@ const HeaderRule kRules[] = {
     { u"Text15_3",    Check::Amount,           u"ΑΠΟΔΟΧΩΝ", 10, false, OnFail::Select },
     { u"Text16_3",    Check::Amount,           u"ΚΑΤΑΒΛ. ΕΙΣΦΟΡΩΝ", 10, false, OnFail::Select },
     { u"Text17_3",    Check::Amount,           u"ΣΥΝΟΛΑ ΚΑΤΑΒΛ. ΕΙΣΦΟΡΩΝ", 10, false, OnFail::Select },
-    { u"FlDateTxt",   Check::DateIfTyped,      u"ΗΜ/ΝΙΑ ΥΠΟΒΟΛΗΣ ΔΗΛΩΣΕΩΣ", 0, false, OnFail::Select },
-    { u"StopDateTxt", Check::StopDate,         u"", 0, false, OnFail::Select },
 };
 // clang-format on
 

@@ -45,12 +45,9 @@ const HeaderCaption kCaptions[] = {
     { u"Label26", u"ΣΥΝΟΛΑ ΞΕΛ",                16, 8, 300, true },
 };
 
+// The kind's own rules; both windows run the shared rules of the branch and the employer
+// before them and those of the two dates after them.
 const HeaderRule kRules[] = {
-    { u"Text2",       Check::Integer,          u"ΚΩΔΙΚΟΣ ΒΕΜ", 3, true, OnFail::Select },
-    { u"Text3",       Check::Required,         u"ΠΡΟΣΟΧΗ!!Το πέδιο 'ΟΝΟΜΑΣΙΑ' ΒΕΜ υποβολής πρέπει να συμπληρωθεί.", 0, false, OnFail::Select },
-    { u"Text4",       Check::Required,         u"ΠΡΟΣΟΧΗ!!Το πέδιο 'ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ' πρέπει να συμπληρωθεί.", 0, false, OnFail::Select },
-    { u"FirstNmTxt",  Check::NoDigitsIfFilled, u"ΟΝΟΜΑ", 0, false, OnFail::Select },
-    { u"FatherNmTxt", Check::NoDigitsIfFilled, u"ΟΝΟΜΑ ΠΑΤΡΟΣ", 0, false, OnFail::Select },
     { u"Text5",       Check::Required,         u"ΠΡΟΣΟΧΗ!! Το πεδίο 'ΟΔΟΣ' πρέπει να συμπληρωθεί.", 0, false, OnFail::Focus },
     { u"Text7",       Check::Integer,          u"T.K.", 5, true, OnFail::Focus },
     { u"Text8",       Check::Required,         u"ΠΡΟΣΟΧΗ!! Το πεδίο 'ΠΟΛΗ' πρέπει να συμπληρωθεί.", 0, false, OnFail::Focus },
@@ -64,8 +61,6 @@ const HeaderRule kRules[] = {
     { u"Text18",      Check::Amount,           u"ΑΠΟΔΟΧΩΝ", 10, false, OnFail::Select },
     { u"Text19",      Check::Integer,          u"ΗΜΕΡΩΝ ΑΠΑΣΧΟΛΗΣΗΣ", 8, false, OnFail::Select },
     { u"Text20",      Check::Amount,           u"ΕΙΣΦΟΡΩΝ", 10, false, OnFail::Select },
-    { u"FlDateTxt",   Check::DateIfTyped,      u"ΗΜ/ΝΙΑ ΥΠΟΒΟΛΗΣ ΔΗΛΩΣΕΩΣ", 0, false, OnFail::Select },
-    { u"StopDateTxt", Check::StopDate,         u"", 0, false, OnFail::Select },
 };
 // clang-format on
 
