@@ -67,14 +67,7 @@ TEST_F(CopyPreviousTest, OrdinaryCopyModeShowsThePreviousHeadUnderTheNewPeriod)
     EXPECT_EQ(Date(f, QStringLiteral("FlDateTxt"))->Text(), QStringLiteral("__/__/____"));
     EXPECT_EQ(Date(f, QStringLiteral("StopDateTxt"))->Text(), QStringLiteral("__/__/____"));
     // Copy mode: everything locked but Save and the exit button.
-    EXPECT_FALSE(Box(f, QStringLiteral("Text2"))->isEnabled());
-    EXPECT_FALSE(Option(f, 0)->isEnabled());
-    for (const char* name : { "CreateFile", "PrintSumCmd", "PrintCmd", "XelInsert" })
-        EXPECT_FALSE(Button(f, QString::fromLatin1(name))->isEnabled()) << name;
-    EXPECT_TRUE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("ExitCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("CancelCmd"))->isVisible());
+    ExpectMode(f, Mode::Copy);
     EXPECT_TRUE(rec.boxes.empty());
 }
 
@@ -92,9 +85,7 @@ TEST_F(CopyPreviousTest, OrdinarySaveCopiesTheRowsThenStoresTheHeadWithoutChecks
     // Type 02 without a stop date would fail the checks; the copy is stored as it is.
     ASSERT_EQ(rec.texts(), std::vector<QString> { kSaved });
     EXPECT_FALSE(Vars::WithPrevious);
-    EXPECT_FALSE(f->IsNewHeader);
-    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("XelInsert"))->isEnabled());
+    ExpectMode(f, Mode::View);
 
     const QVariantMap head = StoredHead(QStringLiteral("XEL_EMPLOYERS"), 6);
     EXPECT_EQ(head.value(QStringLiteral("declaration_type")).toString(), QStringLiteral("02"));
@@ -151,7 +142,7 @@ TEST_F(CopyPreviousTest, ConstructionCopyPadsTheBranchCodeAndCopiesTheRows)
     EXPECT_EQ(Box(f, QStringLiteral("Text18"))->text(), QStringLiteral("500"));
     EXPECT_EQ(Box(f, QStringLiteral("Text17_1"))->text(), QStringLiteral("02"));
     EXPECT_EQ(Date(f, QStringLiteral("FlDateTxt"))->Text(), QStringLiteral("__/__/____"));
-    EXPECT_FALSE(Button(f, QStringLiteral("XelConInsert"))->isEnabled());
+    ExpectMode(f, Mode::Copy);
     Click(f, QStringLiteral("SaveCmd"));
     ASSERT_EQ(rec.texts(), std::vector<QString> { kSaved });
 
@@ -226,7 +217,7 @@ TEST_F(CopyPreviousTest, RowsAreNeverCopiedTwiceWhenTheHeadInsertFailedFirst)
         EXPECT_TRUE(rec.boxes[0].text.endsWith(QStringLiteral("refused")));
         EXPECT_EQ(Count(rows, 2), QStringLiteral("3"));
         EXPECT_TRUE(Vars::WithPrevious);
-        EXPECT_TRUE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
+        ExpectMode(f, Mode::Copy);
 
         TestFolder::Exec(QStringLiteral("DROP TRIGGER refuse"));
         rec.clear();

@@ -18,7 +18,7 @@ TEST_F(HeaderFormTest, NewOrdinaryHeadOpensInNewModeWithTheSharedPeriod)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->objectName(), QStringLiteral("VemForm1"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral(u"ΞΕΛΙΚΗ ΔΗΛΩΣΗ ΚΟΙΝΩΝ ΕΠΙΧΕΙΡΗΣΕΩΝ"));
-    EXPECT_TRUE(f->IsNewHeader);
+    ExpectMode(f, Mode::New);
     EXPECT_EQ(Box(f, QStringLiteral("Text11_1"))->text(), QStringLiteral("01"));
     EXPECT_EQ(Box(f, QStringLiteral("Text11_2"))->text(), QStringLiteral("2002"));
     EXPECT_EQ(Box(f, QStringLiteral("Text12_1"))->text(), QStringLiteral("03"));
@@ -27,13 +27,6 @@ TEST_F(HeaderFormTest, NewOrdinaryHeadOpensInNewModeWithTheSharedPeriod)
     EXPECT_TRUE(Option(f, 0)->isChecked());
     EXPECT_EQ(Box(f, QStringLiteral("Text1"))->text(), QStringLiteral("01"));
     EXPECT_EQ(Box(f, QStringLiteral("KodDescr"))->text(), QStringLiteral(u"ΚΑΝΟΝΙΚΗ"));
-    for (const char* name : { "CreateFile", "PrintSumCmd", "PrintCmd", "XelInsert" })
-        EXPECT_FALSE(Button(f, QString::fromLatin1(name))->isEnabled()) << name;
-    EXPECT_TRUE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("ExitCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("CancelCmd"))->isVisible());
-    EXPECT_TRUE(Box(f, QStringLiteral("Text2"))->isEnabled());
     for (const char* name : { "Text14_1", "Text15_2", "Text16_3", "Text17_1", "Text17_2", "Text17_3" })
         EXPECT_EQ(Box(f, QString::fromLatin1(name))->text(), QStringLiteral("0")) << name;
     EXPECT_EQ(Date(f, QStringLiteral("FlDateTxt"))->Text(), QStringLiteral("__/__/____"));
@@ -55,8 +48,7 @@ TEST_F(HeaderFormTest, NewConstructionHeadOpensInNewModeWithTheSharedMonth)
     for (const char* name : { "Text18", "Text19", "Text20" })
         EXPECT_EQ(Box(f, QString::fromLatin1(name))->text(), QStringLiteral("0")) << name;
     EXPECT_EQ(Button(f, QStringLiteral("ExitCmd"))->text(), QStringLiteral(u"Έξοδος"));
-    EXPECT_FALSE(Button(f, QStringLiteral("XelConInsert"))->isEnabled());
-    EXPECT_TRUE(f->IsNewHeader);
+    ExpectMode(f, Mode::New);
 }
 
 TEST_F(HeaderFormTest, WindowsKeepTheirFixedSizes)
@@ -90,11 +82,7 @@ TEST_F(HeaderFormTest, OrdinarySaveStoresTheFormsAndTurnsToViewMode)
     ASSERT_EQ(
         rec.texts(), std::vector<QString> { QStringLiteral(u"Η αποθήκευση των στοιχείων ήταν επιτυχής.") });
     EXPECT_EQ(rec.boxes[0].title, QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ ΕΡΓΟΔΟΤΗ"));
-    EXPECT_FALSE(f->IsNewHeader);
-    EXPECT_FALSE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("XelInsert"))->isEnabled());
-    EXPECT_FALSE(Box(f, QStringLiteral("Text2"))->isEnabled());
+    ExpectMode(f, Mode::View);
     EXPECT_FALSE(IsBusyPointer());
 
     const QVariantMap row = StoredHead(kOrdTable, 3);
@@ -187,10 +175,7 @@ TEST_F(HeaderFormTest, CorrectionThenCancelRestoresTheStoredHead)
 
     Click(f, QStringLiteral("UpDateCmd"));
     EXPECT_TRUE(Box(f, QStringLiteral("Text2"))->hasFocus());
-    EXPECT_TRUE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("CancelCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("ExitCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("XelInsert"))->isEnabled());
+    ExpectMode(f, Mode::Correction);
     Type(f,
         { { QStringLiteral("Text4"), QStringLiteral(u"Άλλος") },
             { QStringLiteral("Text14_2"), QStringLiteral("9") } });
@@ -203,10 +188,7 @@ TEST_F(HeaderFormTest, CorrectionThenCancelRestoresTheStoredHead)
     EXPECT_TRUE(Option(f, 0)->isChecked());
     EXPECT_EQ(Box(f, QStringLiteral("Text1"))->text(), QStringLiteral("01"));
     EXPECT_EQ(Box(f, QStringLiteral("KodDescr"))->text(), QStringLiteral(u"ΚΑΝΟΝΙΚΗ"));
-    EXPECT_TRUE(Button(f, QStringLiteral("ExitCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("CancelCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_FALSE(Box(f, QStringLiteral("Text4"))->isEnabled());
+    ExpectMode(f, Mode::View);
     EXPECT_TRUE(rec.boxes.empty());
 }
 
@@ -226,7 +208,7 @@ TEST_F(HeaderFormTest, CorrectionSaveUpdatesTheRow)
     const QVariantMap row = StoredHead(kConTable, 2);
     EXPECT_EQ(row.value(QStringLiteral("con_descr")).toString(), QStringLiteral(u"ΟΔΟΠΟΙΙΑ"));
     EXPECT_EQ(row.value(QStringLiteral("sum_contr")).toString(), QStringLiteral("12,30"));
-    EXPECT_TRUE(Button(f, QStringLiteral("ExitCmd"))->isVisible());
+    ExpectMode(f, Mode::View);
 }
 
 TEST_F(HeaderFormTest, StoredHeadOpensInViewModeAndShowsStoredValues)
@@ -236,7 +218,7 @@ TEST_F(HeaderFormTest, StoredHeadOpensInViewModeAndShowsStoredValues)
                                     "'', '01/02/2003', ' ΝΙΚΟΣ ')"));
     HeaderForm* f = OpenHeader(Kind::Construction, 7, QStringLiteral("022003"));
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->IsNewHeader);
+    ExpectMode(f, Mode::View);
     // A stored code other than 01, 02, 03 shows as type 01.
     EXPECT_TRUE(Option(f, 0)->isChecked());
     EXPECT_EQ(Box(f, QStringLiteral("Text1"))->text(), QStringLiteral("01"));
@@ -245,15 +227,8 @@ TEST_F(HeaderFormTest, StoredHeadOpensInViewModeAndShowsStoredValues)
     EXPECT_EQ(Box(f, QStringLiteral("FirstNmTxt"))->text(), QStringLiteral(u"ΝΙΚΟΣ"));
     EXPECT_EQ(Date(f, QStringLiteral("FlDateTxt"))->Text(), QStringLiteral("__/__/____"));
     EXPECT_EQ(Date(f, QStringLiteral("StopDateTxt"))->Text(), QStringLiteral("01/02/2003"));
-    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("ExitCmd"))->isVisible());
-    EXPECT_FALSE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-    for (const char* name : { "CreateFile", "PrintSumCmd", "PrintCmd", "XelConInsert" })
-        EXPECT_TRUE(Button(f, QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char* name : { "Text2", "Text9", "Text20", "FirstNmTxt", "FlDateTxt" })
+    for (const char* name : { "Text9", "Text20" })
         EXPECT_FALSE(Box(f, QString::fromLatin1(name))->isEnabled()) << name;
-    for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(Option(f, i)->isEnabled());
 }
 
 TEST_F(HeaderFormTest, EmptyStoredBranchCodeShowsThreeZeros)
@@ -425,9 +400,7 @@ TEST_F(HeaderFormTest, SaveFailureShowsTheKindsFailureBox)
             EXPECT_EQ(rec.boxes[0].text, description);
         EXPECT_EQ(rec.boxes[0].title, QStringLiteral(u"Ξ.Ε.Λ."));
         // The window stays in new mode with the typed values.
-        EXPECT_TRUE(f->IsNewHeader);
-        EXPECT_TRUE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-        EXPECT_TRUE(Box(f, QStringLiteral("Text2"))->isEnabled());
+        ExpectMode(f, Mode::New);
         EXPECT_EQ(Box(f, QStringLiteral("Text2"))->text(), c.values[0].second);
         EXPECT_FALSE(IsBusyPointer());
         TestFolder::CloseAllWindows();
@@ -559,10 +532,10 @@ TEST_F(HeaderFormTest, MissingColumnIsSkippedByTheOrdinaryLoadAndStopsTheConstru
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(rec.boxes.empty());
     EXPECT_FALSE(f->IsNewHeader);
+    ExpectMode(f, Mode::View);
     EXPECT_TRUE(Option(f, 1)->isChecked());
     EXPECT_EQ(Box(f, QStringLiteral("Text4"))->text(), QStringLiteral(u"ΠΑΠΑΣ"));
     EXPECT_EQ(Box(f, QStringLiteral("Text14_1"))->text(), QStringLiteral("7"));
-    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
     TestFolder::CloseAllWindows();
 
     f = OpenHeader(Kind::Construction, 1, QStringLiteral("012002"));

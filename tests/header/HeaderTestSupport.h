@@ -63,6 +63,33 @@ protected:
         QTest::mouseClick(Button(form, button), Qt::LeftButton);
     }
 
+    /// The four modes of a header window, as its buttons and inputs show them.
+    enum class Mode { New, View, Correction, Copy };
+
+    /// Asserts the visibility of the shared button places, the enabling of the inputs and
+    /// of the four action buttons, and IsNewHeader, for a mode.
+    static void ExpectMode(HeaderForm* f, Mode mode)
+    {
+        const bool saveShown = mode != Mode::View;
+        const bool inputsOpen = mode == Mode::New || mode == Mode::Correction;
+        const bool actionsEnabled = mode == Mode::View;
+        EXPECT_EQ(Button(f, QStringLiteral("SaveCmd"))->isVisible(), saveShown);
+        EXPECT_EQ(Button(f, QStringLiteral("UpDateCmd"))->isVisible(), !saveShown);
+        EXPECT_EQ(Button(f, QStringLiteral("ExitCmd"))->isVisible(), mode != Mode::Correction);
+        EXPECT_EQ(Button(f, QStringLiteral("CancelCmd"))->isVisible(), mode == Mode::Correction);
+        for (const char* box : { "Text2", "Text4", "FirstNmTxt", "FlDateTxt", "StopDateTxt" })
+            EXPECT_EQ(Box(f, QString::fromLatin1(box))->isEnabled(), inputsOpen) << box;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Option(f, i)->isEnabled(), inputsOpen) << i;
+        auto* rows = f->findChild<QPushButton*>(QStringLiteral("XelInsert"));
+        if (!rows)
+            rows = f->findChild<QPushButton*>(QStringLiteral("XelConInsert"));
+        for (QPushButton* b : { Button(f, QStringLiteral("CreateFile")),
+                 Button(f, QStringLiteral("PrintSumCmd")), Button(f, QStringLiteral("PrintCmd")), rows })
+            EXPECT_EQ(b->isEnabled(), actionsEnabled) << b->objectName().toStdString();
+        EXPECT_EQ(f->IsNewHeader, mode == Mode::New || mode == Mode::Copy);
+    }
+
     /// Types values into boxes, replacing what they held.
     static void Type(QWidget* form, const std::vector<std::pair<QString, QString>>& values)
     {
