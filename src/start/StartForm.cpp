@@ -321,62 +321,60 @@ bool StartForm::RejectBox(TextBox* box, const QString& message, int selectLength
     return false;
 }
 
+bool StartForm::CheckMonthBox(
+    TextBox* box, const QString& empty, const QString& tooShort, const QString& wrong)
+{
+    const QString month = box->text();
+    if (Vars::TrimBlanks(month).isEmpty())
+        return RejectBox(box, empty, 0);
+    if (month.size() < 2)
+        return RejectBox(box, tooShort, 2);
+    if (!IsMonth(month))
+        return RejectBox(box, wrong, 2);
+    return true;
+}
+
+bool StartForm::CheckYearBox(
+    TextBox* box, const QString& empty, const QString& notNumber, const QString& tooShort)
+{
+    const QString year = box->text();
+    if (Vars::TrimBlanks(year).isEmpty())
+        return RejectBox(box, empty, 0);
+    if (!IsNumeric(year))
+        return RejectBox(box, notNumber, 4);
+    if (year.size() < 4)
+        return RejectBox(box, tooShort, 4);
+    return true;
+}
+
 bool StartForm::ValidatePeriod()
 {
     try {
-        const QString month1 = Month1->text();
-        const QString year1 = Year1->text();
-        const QString month2 = Month2->text();
-        const QString year2 = Year2->text();
-
-        if (Vars::TrimBlanks(month1).isEmpty())
-            return RejectBox(
-                Month1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να συμπληρωθεί."), 0);
-        if (month1.size() < 2)
-            return RejectBox(
-                Month1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να έχει δύο ψηφία ."), 2);
-        if (!IsMonth(month1))
-            return RejectBox(
-                Month1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου δεν είναι σωστός."), 2);
-
-        if (Vars::TrimBlanks(year1).isEmpty())
-            return RejectBox(
-                Year1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να συμπληρωθεί."), 0);
-        if (!IsNumeric(year1))
-            return RejectBox(
-                Year1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να είναι αριθμός."), 4);
-        if (year1.size() < 4)
-            return RejectBox(
-                Year1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να έχει τέσσερα ψηφία ."), 4);
-
-        if (Vars::TrimBlanks(month2).isEmpty())
-            return RejectBox(
-                Month2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας τέλους περιόδου πρέπει να συμπληρωθεί"), 0);
-        if (month2.size() < 2)
-            return RejectBox(
-                Month2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας τέλους περιόδου πρέπει να έχει δύο ψηφία ."), 2);
-        if (!IsMonth(month2))
-            return RejectBox(
-                Month2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας τέλους περιόδου δεν είναι σωστός."), 2);
-
-        if (Vars::TrimBlanks(year2).isEmpty())
-            return RejectBox(
-                Year2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Το έτος τέλους περιόδου πρέπει να συμπληρωθεί."), 0);
-        if (!IsNumeric(year2))
-            return RejectBox(
-                Year2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος τέλους περιόδου πρέπει να είναι αριθμός."), 4);
-        if (year2.size() < 4)
-            return RejectBox(Year2,
-                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος τέλους περιόδου πρέπει να έχει τέσσερα ψηφία ."), 4);
-        if (Val(year2) != Val(year1))
+        if (!CheckMonthBox(Month1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να συμπληρωθεί."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να έχει δύο ψηφία ."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου δεν είναι σωστός.")))
+            return false;
+        if (!CheckYearBox(Year1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να συμπληρωθεί."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να είναι αριθμός."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να έχει τέσσερα ψηφία .")))
+            return false;
+        if (!CheckMonthBox(Month2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας τέλους περιόδου πρέπει να συμπληρωθεί"),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας τέλους περιόδου πρέπει να έχει δύο ψηφία ."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας τέλους περιόδου δεν είναι σωστός.")))
+            return false;
+        if (!CheckYearBox(Year2, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Το έτος τέλους περιόδου πρέπει να συμπληρωθεί."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος τέλους περιόδου πρέπει να είναι αριθμός."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος τέλους περιόδου πρέπει να έχει τέσσερα ψηφία .")))
+            return false;
+        if (Val(Year2->text()) != Val(Year1->text()))
             return RejectBox(Year2,
                 QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος τέλους περιόδου πρέπει να είναι ίδιο με το έτος "
                                u"αρχής περιόδου."),
                 4);
 
         // One month, or a calendar quarter within the year.
-        const double start = Val(month1);
-        const double end = Val(month2);
+        const double start = Val(Month1->text());
+        const double end = Val(Month2->text());
         if (start != end && start != 1 && start != 4 && start != 7 && start != 10)
             return RejectBox(
                 Month1, QStringLiteral(u"ΠΡΟΣΟΧΗ!! O μήνας αρχής περιόδου δεν είναι σωστός."), 2);
@@ -392,29 +390,15 @@ bool StartForm::ValidatePeriod()
 bool StartForm::ValidateCon()
 {
     try {
-        const QString month = ConMonth->text();
-        const QString year = ConYear->text();
-
-        if (Vars::TrimBlanks(month).isEmpty())
-            return RejectBox(
-                ConMonth, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να συμπληρωθεί."), 0);
-        if (month.size() < 2)
-            return RejectBox(
-                ConMonth, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να έχει δύο ψηφία ."), 2);
-        if (!IsMonth(month))
-            return RejectBox(
-                ConMonth, QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου δεν είναι σωστός."), 2);
-
-        if (Vars::TrimBlanks(year).isEmpty())
-            return RejectBox(
-                ConYear, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να συμπληρωθεί"), 0);
-        if (!IsNumeric(year))
-            return RejectBox(
-                ConYear, QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να είναι αριθμός ."), 4);
-        if (year.size() < 4)
-            return RejectBox(ConYear,
-                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να έχει τέσσερα ψηφία ."), 4);
-        return true;
+        // The construction messages speak of the start of the period, as the ordinary ones do.
+        return CheckMonthBox(ConMonth,
+                   QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να συμπληρωθεί."),
+                   QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου πρέπει να έχει δύο ψηφία ."),
+                   QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο μήνας αρχής περιόδου δεν είναι σωστός."))
+            && CheckYearBox(ConYear,
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να συμπληρωθεί"),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να είναι αριθμός ."),
+                QStringLiteral(u"ΠΡΟΣΟΧΗ!! To έτος αρχής περιόδου πρέπει να έχει τέσσερα ψηφία ."));
     } catch (const std::exception&) {
         return false;
     }

@@ -65,6 +65,10 @@ private:
     /// Shows a check's message, selects the first characters of the box when selectLength is
     /// above 0, focuses it and answers false.
     bool RejectBox(TextBox* box, const QString& message, int selectLength);
+    /// The checks of a month box: filled, two characters, a month; each with its message.
+    bool CheckMonthBox(TextBox* box, const QString& empty, const QString& tooShort, const QString& wrong);
+    /// The checks of a year box: filled, a number, four characters; each with its message.
+    bool CheckYearBox(TextBox* box, const QString& empty, const QString& notNumber, const QString& tooShort);
 
     /// The id of the head of the typed period, if one is stored.
     std::optional<qint64> FindDeclaration() const;
