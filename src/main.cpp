@@ -1,6 +1,6 @@
 #include "platform/ui/AppPath.h"
 #include "platform/ui/QtSeams.h"
-#include "start/Roads.h"
+#include "Roads.h"
 
 #include <QApplication>
 #include <QFont>

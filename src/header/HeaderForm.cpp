@@ -5,6 +5,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/TextBox.h"
+#include "printouts/Printouts.h"
+#include "submission/Submission.h"
 #include "start/Vars.h"
 
 #include <QFont>
@@ -215,6 +217,9 @@ void HeaderForm::buildWindow()
     connect(CancelCmd, &QPushButton::clicked, this, &HeaderForm::CancelCmd_Click);
     connect(ExitCmd, &QPushButton::clicked, this, &HeaderForm::ExitCmd_Click);
     connect(RowsButton, &QPushButton::clicked, this, &HeaderForm::RowsButton_Click);
+    connect(CreateFile, &QPushButton::clicked, this, &HeaderForm::CreateFile_Click);
+    connect(PrintCmd, &QPushButton::clicked, this, &HeaderForm::PrintCmd_Click);
+    connect(PrintSumCmd, &QPushButton::clicked, this, &HeaderForm::PrintSumCmd_Click);
 
     setTabOrder();
 }
@@ -443,6 +448,21 @@ void HeaderForm::RowsButton_Click()
     Unload();
 }
 
+void HeaderForm::CreateFile_Click()
+{
+    Submission::CreateFiles(m_kind.kind);
+}
+
+void HeaderForm::PrintCmd_Click()
+{
+    Printouts::PrintFull(m_kind.kind);
+}
+
+void HeaderForm::PrintSumCmd_Click()
+{
+    Printouts::PrintSummary(m_kind.kind);
+}
+
 void HeaderForm::ExitCmd_Click()
 {
     goToStartWindow();
@@ -576,7 +596,7 @@ QString HeaderForm::storedValue(const HeaderField& f) const
     TextBox* box = Box(f.box);
     switch (f.stored) {
     case Stored::Folded:
-        return Vars::FoldAccents(box->text()).toUpper();
+        return Vars::FoldedCapitals(box->text());
     case Stored::Date: {
         auto* date = static_cast<DateBox*>(box);
         return date->ClipText().isEmpty() ? QString(QLatin1String("")) : date->Text();

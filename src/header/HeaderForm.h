@@ -35,6 +35,9 @@ public:
     void CancelCmd_Click();
     void ExitCmd_Click();
     void RowsButton_Click();
+    void CreateFile_Click();
+    void PrintCmd_Click();
+    void PrintSumCmd_Click();
 
     bool IsNewHeader = false;
     bool SkipExitPrompt = false;

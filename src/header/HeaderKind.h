@@ -1,6 +1,6 @@
 #pragma once
 
-#include "start/Roads.h"
+#include "Roads.h"
 
 #include <QStringView>
 #include <span>

@@ -88,6 +88,22 @@ QString FoldAccents(const QString& text)
     return result;
 }
 
+QString ToCapitals(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        // QChar::toUpper maps one UTF-16 unit to one; ΐ and ΰ have no single capital and
+        // are answered unchanged.
+        c = c.toUpper();
+    }
+    return result;
+}
+
+QString FoldedCapitals(const QString& text)
+{
+    return ToCapitals(FoldAccents(text));
+}
+
 QString PadNumber(const QString& value, short width, bool whole)
 {
     QString text = TrimBlanks(value);

@@ -15,6 +15,11 @@ QString NzZero(const QVariant& value);
 QString TrimBlanks(const QString& text);
 
 QString FoldAccents(const QString& text);
+/// Each character in its own single capital; a character whose capital is more than one
+/// character (ΐ, ΰ) stays as it is. The one capitals function of every folded form.
+QString ToCapitals(const QString& text);
+/// The stored form of a name: trimmed, accents folded, in capitals.
+QString FoldedCapitals(const QString& text);
 QString PadNumber(const QString& value, short width, bool whole);
 QString PadText(const QString& value, short width, bool leftAligned);
 QString DateDigits(const QString& value);

@@ -2,7 +2,7 @@
 
 #include "header/HeaderForm.h"
 #include "platform/ui/TextBox.h"
-#include "start/Roads.h"
+#include "Roads.h"
 #include "support/Keys.h"
 #include "support/MsgRecorder.h"
 #include "support/TestFolder.h"

@@ -3,7 +3,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "start/Roads.h"
+#include "Roads.h"
 #include "start/Vars.h"
 #include "support/Keys.h"
 #include "support/MsgRecorder.h"

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <exception>
+#include "platform/Failure.h"
 
-/// A run-time failure of the database layer: the number and the description that the
-/// failure boxes show.
-struct DbError : std::exception {
-    int number = 0;
-    QString description;
-
+/// A run-time failure of the database layer: the engine's result code (or the record set's
+/// own number) and the engine's description.
+struct DbError : Failure {
     DbError(int n, QString d)
-        : number(n)
-        , description(std::move(d))
+        : Failure(FailureSource::Engine, n, std::move(d))
     {
     }
     const char* what() const noexcept override { return "database failure"; }

@@ -1,4 +1,4 @@
-#include "start/Roads.h"
+#include "Roads.h"
 
 #include "header/VemForm1.h"
 #include "header/VemForm3.h"

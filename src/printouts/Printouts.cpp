@@ -1,0 +1,10 @@
+#include "printouts/Printouts.h"
+
+namespace Printouts {
+void PrintFull(Roads::Kind)
+{
+}
+void PrintSummary(Roads::Kind)
+{
+}
+} // namespace Printouts

@@ -1,0 +1,7 @@
+#include "submission/Submission.h"
+
+namespace Submission {
+void CreateFiles(Roads::Kind)
+{
+}
+} // namespace Submission
