@@ -27,28 +27,35 @@ void keep(const Recordset& head, KeptHead& kept)
 void fullHeaderBlock(QString& page, const Recordset& head, const KeptHead& kept, int pages)
 {
     Empty(page, 4);
-    Line(page, QStringLiteral(u"         ΞΕΛΙΚΗ ΔΗΛΩΣΗ ΟΙΚΟΔΟΜΟΤΕΧΝΙΚΟΥ ΕΡΓΟΥ     Σελίδα: ") + PageOf(1, pages));
+    Line(page,
+        QStringLiteral(u"         ΞΕΛΙΚΗ ΔΗΛΩΣΗ ΟΙΚΟΔΟΜΟΤΕΧΝΙΚΟΥ ΕΡΓΟΥ     Σελίδα: ") + PageOf(1, pages));
     Empty(page);
-    Line(page, QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + kept.typeCode + QLatin1Char(' ') + TypeWord(kept.typeCode));
+    Line(page,
+        QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + kept.typeCode + QLatin1Char(' ')
+            + TypeWord(kept.typeCode));
     Empty(page);
     Line(page,
         QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ ΥΠΟΒΟΛΗΣ: ") + BranchCode(head.Field(QStringLiteral("vem_code")))
             + QLatin1Char(' ') + field(head, u"vem_name"));
-    Line(page, QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("emp_name")));
+    Line(page,
+        QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("emp_name")));
     Empty(page);
     Line(page, QStringLiteral(u"Δ/ΝΣΗ ΕΔΡΑΣ      ") + pair(head, u"emp_address", u"emp_num"));
     Line(page, QStringLiteral(u"ΕΡΓΟΔΟΤΗ:        ") + pair(head, u"emp_zip_code", u"emp_city"));
     Line(page, QStringLiteral(u"ΕΙΔΟΣ ΕΡΓΟΥ:     ") + Vars::WrapLine(field(head, u"con_descr"), true));
     Empty(page);
-    Line(page, QStringLiteral(u"Α.Μ.Ε:   ") + kept.ame + QStringLiteral(u"                      ΔΙΕΥΘΥΝΣΗ ΕΡΓΟΥ"));
+    Line(page,
+        QStringLiteral(u"Α.Μ.Ε:   ") + kept.ame + QStringLiteral(u"                      ΔΙΕΥΘΥΝΣΗ ΕΡΓΟΥ"));
     Line(page, QStringLiteral(u"Α.Μ.Ο.Ε: ") + kept.amoe + Blanks(7) + pair(head, u"con_address", u"con_num"));
-    Line(page, QStringLiteral(u"Α.Φ.Μ.:  ") + kept.afm + Blanks(8) + pair(head, u"con_zip_code", u"con_city"));
+    Line(
+        page, QStringLiteral(u"Α.Φ.Μ.:  ") + kept.afm + Blanks(8) + pair(head, u"con_zip_code", u"con_city"));
     Line(page, QStringLiteral(u"                          ΜΗΝΑΣ/ΕΤΟΣ: ") + kept.periodFrom);
     Empty(page);
     Line(page, QStringLiteral(u"                                 ΣΥΝΟΛΑ ΞΕΛ"));
     Line(page,
         QStringLiteral(u"ΑΠΟΔΟΧΩΝ:          ") + Amount16(head.Field(QStringLiteral("sum_salaries")))
-            + QStringLiteral(u"        ΗΜΕΡΩΝ ΑΠΑΣΧΟΛΗΣΗΣ:       ") + Days8(head.Field(QStringLiteral("sum_days"))));
+            + QStringLiteral(u"        ΗΜΕΡΩΝ ΑΠΑΣΧΟΛΗΣΗΣ:       ")
+            + Days8(head.Field(QStringLiteral("sum_days"))));
     Line(page, QStringLiteral(u"ΕΙΣΦΟΡΩΝ:          ") + Amount16(head.Field(QStringLiteral("sum_contr"))));
     Empty(page);
 }
@@ -123,19 +130,23 @@ void summaryPage(QString& page, const Recordset& head, const KeptHead& kept)
     Line(page, Blanks(24) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. ΟΙΚΟΔΟΜΟΤΕΧΝΙΚΟΥ ΕΡΓΟΥ"));
     Line(page, Blanks(23) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ  (Δισκέτα ή CD)"));
     Empty(page, 2);
-    Line(page, QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + kept.typeCode + QLatin1Char(' ') + TypeWord(kept.typeCode));
+    Line(page,
+        QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + kept.typeCode + QLatin1Char(' ')
+            + TypeWord(kept.typeCode));
     Empty(page);
     Line(page, QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ "));
     Line(page,
         QStringLiteral(u"ΥΠΟΒΟΛΗΣ:                  ") + BranchCode(head.Field(QStringLiteral("vem_code")))
             + QLatin1Char(' ') + field(head, u"vem_name"));
     Empty(page);
-    Line(page, QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("emp_name")));
+    Line(page,
+        QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("emp_name")));
     Empty(page);
     Line(page, QStringLiteral(u"Δ/ΝΣΗ ΕΔΡΑΣ                ") + pair(head, u"emp_address", u"emp_num"));
     Line(page, QStringLiteral(u"ΕΡΓΟΔΟΤΗ:                  ") + pair(head, u"emp_zip_code", u"emp_city"));
     Empty(page);
-    Line(page, QStringLiteral(u"ΕΙΔΟΣ ΕΡΓΟΥ:               ") + Vars::WrapLine(field(head, u"con_descr"), false));
+    Line(page,
+        QStringLiteral(u"ΕΙΔΟΣ ΕΡΓΟΥ:               ") + Vars::WrapLine(field(head, u"con_descr"), false));
     Empty(page);
     Line(page,
         QStringLiteral(u"Α.Μ.Ε.:  ") + kept.ame + QStringLiteral(u"        Α.Μ.Ο.Ε.: ") + kept.amoe

@@ -72,10 +72,11 @@ void totalsBlock(QString& page, const Recordset& head)
     Line(page,
         totalsLine(u"ΣΥΝΟΛΑ ΑΝΑ ΜΗΝΑ:            ", labels, QStringLiteral(u"ΣΥΝΟΛΑ"), form, form.labelGaps));
     Line(page,
-        totalsLine(u"ΗΜΕΡΩΝ ΑΣΦΑΛΙΣΗΣ:          ", days, Days8(raw(head, u"total_days")), form, form.dayGaps));
+        totalsLine(
+            u"ΗΜΕΡΩΝ ΑΣΦΑΛΙΣΗΣ:          ", days, Days8(raw(head, u"total_days")), form, form.dayGaps));
     Line(page,
-        totalsLine(u"ΑΠΟΔΟΧΩΝ:          ", salaries, Amount16(raw(head, u"total_salaries")), form,
-            form.amountGaps));
+        totalsLine(
+            u"ΑΠΟΔΟΧΩΝ:          ", salaries, Amount16(raw(head, u"total_salaries")), form, form.amountGaps));
     Line(page,
         totalsLine(u"ΚΑΤΑΒΛ. ΕΙΣΦΟΡΩΝ:  ", contributions, Amount16(raw(head, u"total_contributions")), form,
             form.amountGaps));
@@ -94,16 +95,18 @@ void fullHeaderBlock(QString& page, const Recordset& head, const KeptHead& kept,
     Line(page,
         QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ ΥΠΟΒΟΛΗΣ: ") + field(head, u"orgbra_branch_code") + QLatin1Char(' ')
             + field(head, u"orgbra_branch_descr"));
-    Line(page, QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("employer_name")));
-    Empty(page);
-    Line(page, QStringLiteral(u"Α.Μ.Ε.:  ") + kept.ame + QStringLiteral(u"                           ΔΙΕΥΘΥΝΣΗ"));
     Line(page,
-        QStringLiteral(u"Α.Φ.Μ.:  ") + kept.afm + Blanks(3) + field(head, u"address_street") + QLatin1Char(' ')
-            + field(head, u"num"));
+        QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("employer_name")));
+    Empty(page);
+    Line(page,
+        QStringLiteral(u"Α.Μ.Ε.:  ") + kept.ame + QStringLiteral(u"                           ΔΙΕΥΘΥΝΣΗ"));
+    Line(page,
+        QStringLiteral(u"Α.Φ.Μ.:  ") + kept.afm + Blanks(3) + field(head, u"address_street")
+            + QLatin1Char(' ') + field(head, u"num"));
     Line(page, Blanks(21) + field(head, u"zip_code") + QLatin1Char(' ') + field(head, u"city"));
     Line(page,
-        QStringLiteral(u"                     ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom + QStringLiteral(u" ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ")
-            + kept.periodTo);
+        QStringLiteral(u"                     ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom
+            + QStringLiteral(u" ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodTo);
     Empty(page);
     totalsBlock(page, head);
 }
@@ -148,7 +151,8 @@ void continuation(QString& page, const KeptHead& kept, int p, int pages)
     Empty(page, 4);
     Line(page, Blanks(55) + QStringLiteral(u"Σελίδα: ") + PageOf(p, pages));
     Empty(page);
-    Line(page, QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + QStringLiteral(u"      Α.Φ.Μ.:        ") + kept.afm);
+    Line(page,
+        QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + QStringLiteral(u"      Α.Φ.Μ.:        ") + kept.afm);
     Line(page,
         QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom + QStringLiteral(u"       ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ")
             + kept.periodTo);
@@ -160,7 +164,8 @@ void closingHead(QString& page, const KeptHead& kept, int pages)
     Empty(page, 4);
     Line(page, Blanks(63) + QStringLiteral(u"Σελίδα: ") + PageOf(pages, pages));
     Empty(page);
-    Line(page, QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + QStringLiteral(u"    Α.Φ.Μ.:        ") + kept.afm);
+    Line(page,
+        QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + QStringLiteral(u"    Α.Φ.Μ.:        ") + kept.afm);
     Line(page,
         QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom + QStringLiteral(u"       ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ")
             + kept.periodTo);
@@ -197,7 +202,8 @@ void summaryPage(QString& page, const Recordset& head, const KeptHead& kept)
         QStringLiteral(u"ΥΠΟΒΟΛΗΣ:                  ") + field(head, u"orgbra_branch_code") + QLatin1Char(' ')
             + field(head, u"orgbra_branch_descr"));
     Empty(page);
-    Line(page, QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("employer_name")));
+    Line(page,
+        QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("employer_name")));
     Empty(page);
     Line(page, QStringLiteral(u"Α.Μ.Ε.:  ") + kept.ame);
     Line(page, QStringLiteral(u"Α.Φ.Μ.:  ") + kept.afm);

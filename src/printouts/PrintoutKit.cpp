@@ -87,7 +87,8 @@ QString yesNo(const QVariant& value, const char16_t* label)
 
 QString married(const QVariant& value)
 {
-    return Vars::NzZero(value) == QStringLiteral("1") ? QStringLiteral(u"ΕΓΓΑΜΟΣ") : QStringLiteral(u"ΑΓΑΜΟΣ");
+    return Vars::NzZero(value) == QStringLiteral("1") ? QStringLiteral(u"ΕΓΓΑΜΟΣ")
+                                                      : QStringLiteral(u"ΑΓΑΜΟΣ");
 }
 
 } // namespace

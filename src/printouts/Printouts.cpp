@@ -26,7 +26,8 @@ QString withId(const QString& statement)
 
 QString headStatement(const char16_t* table)
 {
-    return withId(QStringLiteral("SELECT * FROM ") + QString::fromUtf16(table) + QStringLiteral(" WHERE id = "));
+    return withId(
+        QStringLiteral("SELECT * FROM ") + QString::fromUtf16(table) + QStringLiteral(" WHERE id = "));
 }
 
 // What a printout holds while it runs; the failure path releases it.
@@ -83,7 +84,8 @@ void closingPage(QString& page, const FullKind& kind, const KeptHead& kept, int 
     Line(page,
         QStringLiteral(u"Δηλώνω υπεύθυνα και με γνώση των συνεπειών του Ν.1599/86 ότι από ") + kept.stopDate
             + QLatin1Char(','));
-    Line(page, QStringLiteral(u"δεν απασχολείται προσωπικό στην επιχείρηση μας και ότι σε περίπτωση εκ νέου"));
+    Line(
+        page, QStringLiteral(u"δεν απασχολείται προσωπικό στην επιχείρηση μας και ότι σε περίπτωση εκ νέου"));
     Line(page, QStringLiteral(u"απασχόλησης αυτή θα γνωστοποιηθεί στο ΒΕΜ με υποβολή Ξελικής"));
     Line(page, QStringLiteral(u"Δήλωσης."));
     Empty(page, 2);
@@ -98,8 +100,8 @@ void closingPage(QString& page, const FullKind& kind, const KeptHead& kept, int 
 void printFull(PrintRun& run, const FullKind& kind)
 {
     // The page count: page 1 holds one row and every later page two.
-    run.records.Open(withId(QStringLiteral("SELECT count(*) as Cnt FROM ") + QString::fromUtf16(kind.employeesTable)
-                         + QStringLiteral(" WHERE id = ")),
+    run.records.Open(withId(QStringLiteral("SELECT count(*) as Cnt FROM ")
+                         + QString::fromUtf16(kind.employeesTable) + QStringLiteral(" WHERE id = ")),
         *Vars::DbConn);
     const qint64 rowCount = Vars::NzZero(run.records.Field(QStringLiteral("cnt"))).toLongLong();
     run.records.Close();
@@ -167,7 +169,8 @@ void printFull(PrintRun& run, const FullKind& kind)
 
 void statementBlock(QString& page)
 {
-    Line(page, QStringLiteral(u"Δηλώνω υπεύθυνα, ότι τα αναγραφόμενα συγκεντρωτικά στοιχεία του παρόντος εντύπου,"));
+    Line(page,
+        QStringLiteral(u"Δηλώνω υπεύθυνα, ότι τα αναγραφόμενα συγκεντρωτικά στοιχεία του παρόντος εντύπου,"));
     Line(page, QStringLiteral(u"περιέχονται στο υποβαλλόμενο ηλεκτρονικό μέσο."));
     Empty(page);
     Line(page, QStringLiteral(u"Ο ΔΗΛΩΝ ΕΡΓΟΔΟΤΗΣ") + Blanks(53) + QStringLiteral(u"Ο ΠΑΡΑΛΑΒΩΝ"));
@@ -193,7 +196,8 @@ void printSummary(PrintRun& run, const SummaryKind& kind)
 
 void PrintFull(Roads::Kind kind)
 {
-    if (MsgBox(QStringLiteral(u"θέλετε να γίνει εκτύπωση των στοιχείων όλων των εργαζομένων;"), MsgStyle::YesNo)
+    if (MsgBox(
+            QStringLiteral(u"θέλετε να γίνει εκτύπωση των στοιχείων όλων των εργαζομένων;"), MsgStyle::YesNo)
         != MsgAnswer::Yes)
         return;
     const FullKind& description = fullKind(kind);

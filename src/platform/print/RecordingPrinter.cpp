@@ -1,7 +1,7 @@
 #include "platform/print/RecordingPrinter.h"
 
-RecordingPrinter::RecordingPrinter(
-    std::shared_ptr<PrinterLog> log, const PageExtent& extent, int failAtPrint, std::optional<Failure> failure)
+RecordingPrinter::RecordingPrinter(std::shared_ptr<PrinterLog> log, const PageExtent& extent, int failAtPrint,
+    std::optional<Failure> failure)
     : m_log(std::move(log))
     , m_failAtPrint(failAtPrint)
     , m_failure(std::move(failure))
