@@ -91,3 +91,59 @@ QVariant ForwardRows::Field(int index) const
     }
     }
 }
+
+void ForwardRows::AppendTrimmed(int index, QString& text) const
+{
+    if (m_eof)
+        throw DbError(3021,
+            QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                           "deleted. Requested operation requires a current record."));
+    const int type = sqlite3_column_type(m_stmt, index);
+    if (type == SQLITE_NULL)
+        return;
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        text += Field(index).toString();
+        return;
+    }
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    if (!data)
+        return;
+    qsizetype begin = 0;
+    qsizetype end = sqlite3_column_bytes(m_stmt, index);
+    while (begin < end && data[begin] == ' ')
+        ++begin;
+    while (end > begin && data[end - 1] == ' ')
+        --end;
+    // Decoded straight into the text: ASCII and the two-byte forms (Greek) here, anything
+    // else by the library's decoder.
+    const qsizetype start = text.size();
+    text.resize(start + (end - begin));
+    QChar* out = text.data() + start;
+    qsizetype i = begin;
+    while (i < end) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x80) {
+            *out++ = QChar(static_cast<char16_t>(c));
+            ++i;
+        } else if ((c & 0xe0) == 0xc0 && c >= 0xc2 && i + 1 < end
+            && (static_cast<unsigned char>(data[i + 1]) & 0xc0) == 0x80) {
+            *out++ = QChar(
+                static_cast<char16_t>(((c & 0x1f) << 6) | (static_cast<unsigned char>(data[i + 1]) & 0x3f)));
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    text.truncate(out - text.constData());
+    if (i < end)
+        text += QString::fromUtf8(data + i, end - i);
+}
+
+bool ForwardRows::IsNull(int index) const
+{
+    if (m_eof)
+        throw DbError(3021,
+            QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                           "deleted. Requested operation requires a current record."));
+    return sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
+}

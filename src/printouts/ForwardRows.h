@@ -37,6 +37,11 @@ public:
     /// The value of a column of the current row; null for SQL NULL. Throws at the end.
     QVariant Field(int index) const;
     QVariant Field(const QString& column) const { return Field(ColumnIndex(column)); }
+    /// Appends the text of a column of the current row with the blanks at both ends removed;
+    /// a null column appends nothing. Reads the engine's text without building a value.
+    void AppendTrimmed(int index, QString& text) const;
+    /// Whether a column of the current row is SQL NULL.
+    bool IsNull(int index) const;
 
 private:
     void step();

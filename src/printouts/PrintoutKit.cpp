@@ -72,10 +72,13 @@ double greekValue(const QString& text)
     return c.toDouble();
 }
 
-QString yesNo(const QVariant& value, const char16_t* label)
+// The word of a yes/no column from its trimmed text (null read as "0").
+QString yesNo(const QString& text, const char16_t* label)
 {
-    const QString text = Vars::NzZero(value);
-    if (GreekLocale::TrimSpaces(text).isEmpty())
+    // The stored codes first: the system stores "1" or "0".
+    if (text == QLatin1StringView("1"))
+        return QStringLiteral(u"ΝΑΙ");
+    if (text.isEmpty() || text == QLatin1StringView("0"))
         return QStringLiteral(u"ΟΧΙ");
     if (!GreekLocale::IsNumeric(text)) {
         const QString field = QString::fromUtf16(label).trimmed().chopped(1);
@@ -97,6 +100,7 @@ RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRows& rows)
     : m_lines(lines)
 {
     for (const RowLine& line : lines) {
+        m_labels.push_back(QStringView(line.label));
         m_first.push_back(line.column ? rows.ColumnIndex(QString::fromUtf16(line.column)) : -1);
         m_second.push_back(line.column2 ? rows.ColumnIndex(QString::fromUtf16(line.column2)) : -1);
     }
@@ -108,26 +112,33 @@ void RowBlock::AppendTo(QString& page, const ForwardRows& rows) const
         const RowLine& line = m_lines[i];
         if (i > 0)
             page += QStringLiteral("\r\n");
-        page += QStringView(line.label);
+        page += m_labels[i];
         switch (line.cell) {
         case Cell::None:
             break;
         case Cell::Trimmed:
-            page += Vars::NzTrim(rows.Field(m_first[i]));
+            rows.AppendTrimmed(m_first[i], page);
             break;
         case Cell::Amount:
-            page += Amount(rows.Field(m_first[i]));
+            m_scratch.truncate(0);
+            rows.AppendTrimmed(m_first[i], m_scratch);
+            Vars::AppendAmount(page, m_scratch);
             break;
         case Cell::YesNo:
-            page += yesNo(rows.Field(m_first[i]), line.label);
+            m_scratch.truncate(0);
+            if (rows.IsNull(m_first[i]))
+                m_scratch = QStringLiteral("0");
+            else
+                rows.AppendTrimmed(m_first[i], m_scratch);
+            page += yesNo(m_scratch, line.label);
             break;
         case Cell::Married:
             page += married(rows.Field(m_first[i]));
             break;
         case Cell::Pair:
-            page += Vars::NzTrim(rows.Field(m_first[i]));
+            rows.AppendTrimmed(m_first[i], page);
             page += QStringView(line.joiner);
-            page += Vars::NzTrim(rows.Field(m_second[i]));
+            rows.AppendTrimmed(m_second[i], page);
             break;
         }
     }

@@ -136,8 +136,10 @@ public:
 
 private:
     std::span<const RowLine> m_lines;
+    std::vector<QStringView> m_labels;
     std::vector<int> m_first;
     std::vector<int> m_second;
+    mutable QString m_scratch; // the trimmed text of an amount
 };
 
 } // namespace Printouts

@@ -143,14 +143,14 @@ void printFull(PrintRun& run, const FullKind& kind)
     body.reserve(4096);
     int p = 1;
     while (!rows.EOF()) {
-        body.clear();
+        body.truncate(0);
         for (int onPage = 0; onPage < 2 && !rows.EOF(); ++onPage) {
             block.AppendTo(body, rows);
             body += QStringView(kind.endOfLaterRow);
             rows.MoveNext();
         }
         ++p;
-        page.clear();
+        page.truncate(0);
         kind.continuation(page, kept, p, pages);
         page += body;
         printer.NewPage();

@@ -1,7 +1,7 @@
 // The Qt back end of the printer: its font, no default printer, and a real printout through a
 // CUPS queue that writes a PDF, read back with pdftotext.
-#include "header/HeaderForm.h"
 #include "platform/print/QtPrinter.h"
+#include "header/HeaderForm.h"
 #include "printouts/PrintoutTestSupport.h"
 
 #include <QFileInfo>
@@ -41,7 +41,8 @@ TEST(QtPrinter, DrawsInAFixedPitchFontWithGreek)
         << info.family().toStdString();
     EXPECT_EQ(font.pointSizeF(), 10.0);
     const QFontMetricsF metrics(font);
-    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral(u"ΑΒΓΔΕ")), metrics.horizontalAdvance(QStringLiteral("iiiii")));
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral(u"ΑΒΓΔΕ")),
+        metrics.horizontalAdvance(QStringLiteral("iiiii")));
 
     const QFont mono = QtPrinter::DrawingFont(QStringLiteral("DejaVu Sans Mono"), 10);
     EXPECT_EQ(QFontInfo(mono).family(), QStringLiteral("DejaVu Sans Mono"));
@@ -72,9 +73,10 @@ protected:
         const QString failure = qEnvironmentVariable("XEL_CUPS_FAILURE");
         if (pdf.isEmpty()) {
             FAIL() << "no CUPS printer: "
-                   << (failure.isEmpty() ? std::string("run the tests through scripts/test, which starts a CUPS "
-                                                       "daemon with a PDF queue as the default printer")
-                                         : failure.toStdString());
+                   << (failure.isEmpty()
+                              ? std::string("run the tests through scripts/test, which starts a CUPS "
+                                            "daemon with a PDF queue as the default printer")
+                              : failure.toStdString());
         }
         ASSERT_TRUE(UseCupsServer(qgetenv("CUPS_SERVER")));
     }
@@ -89,7 +91,8 @@ protected:
             const bool queued = !lpstat.readAllStandardOutput().trimmed().isEmpty();
             if (!queued && QFileInfo(pdf).size() > 0) {
                 QProcess text;
-                text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+                text.start(
+                    QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
                 text.waitForFinished(30000);
                 if (text.exitCode() == 0)
                     return QString::fromUtf8(text.readAllStandardOutput());
@@ -127,9 +130,10 @@ protected:
 TEST_F(RealPrinter, PrintsThroughCupsAndReadsBack)
 {
     Insert(QStringLiteral("XEL_EMPLOYERS"),
-        With(OrdinaryHead(), { { QStringLiteral("declaration_type"), QStringLiteral("02") },
-                                 { QStringLiteral("declaration_descr"), QStringLiteral(u"ΕΚΤΑΚΤΗ") },
-                                 { QStringLiteral("stop_date"), QStringLiteral("15/03/2002") } }));
+        With(OrdinaryHead(),
+            { { QStringLiteral("declaration_type"), QStringLiteral("02") },
+                { QStringLiteral("declaration_descr"), QStringLiteral(u"ΕΚΤΑΚΤΗ") },
+                { QStringLiteral("stop_date"), QStringLiteral("15/03/2002") } }));
     for (int i = 1; i <= 3; ++i)
         Insert(QStringLiteral("XEL_EMPLOYEES"), OrdinaryRow(1, i, QString::number(100000000 + i)));
     Insert(QStringLiteral("XEL_CON_EMPLOYERS"), ConstructionHead());
@@ -159,7 +163,8 @@ TEST_F(RealPrinter, PrintsThroughCupsAndReadsBack)
         const QString recorded = PrintBoth(form, road.button, road.asks);
         const QString printed = PrintedText();
         EXPECT_EQ(printed.simplified().toStdString(), recorded.simplified().toStdString());
-        EXPECT_TRUE(printed.contains(QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ")) || printed.contains(QStringLiteral(u"Σελίδα:")));
+        EXPECT_TRUE(
+            printed.contains(QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ")) || printed.contains(QStringLiteral(u"Σελίδα:")));
         TestFolder::CloseAllWindows();
     }
 }

@@ -43,7 +43,8 @@ protected:
         } else {
             Insert(QStringLiteral("XEL_CON_EMPLOYERS"), ConstructionHead());
             for (int i = 1; i <= rows; ++i)
-                Insert(QStringLiteral("XEL_CON_EMPLOYEES"), ConstructionRow(1, i, QString::number(200000000 + i)));
+                Insert(QStringLiteral("XEL_CON_EMPLOYEES"),
+                    ConstructionRow(1, i, QString::number(200000000 + i)));
             Vars::PeriodFrom = QStringLiteral("052003");
         }
         Vars::DeclId = 1;
@@ -162,7 +163,8 @@ TEST_F(PrintRoads, FailureOnPageThreeOfFive)
             ExpectPointerRestored();
             TestFolder::CloseAllWindows();
             rec.clear();
-            for (const char* table : { "XEL_EMPLOYERS", "XEL_EMPLOYEES", "XEL_CON_EMPLOYERS", "XEL_CON_EMPLOYEES" })
+            for (const char* table :
+                { "XEL_EMPLOYERS", "XEL_EMPLOYEES", "XEL_CON_EMPLOYERS", "XEL_CON_EMPLOYEES" })
                 Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         }
     }
@@ -173,7 +175,8 @@ TEST_F(PrintRoads, YesNoValueThatIsNoNumber)
 {
     HeaderForm* form = OpenStored(Kind::Ordinary, 4);
     Insert(QStringLiteral("XEL_EMPLOYEES"),
-        With(OrdinaryRow(1, 5, QStringLiteral("100000005")), { { QStringLiteral("all_days"), QStringLiteral(u"ΝΑΙ") } }));
+        With(OrdinaryRow(1, 5, QStringLiteral("100000005")),
+            { { QStringLiteral("all_days"), QStringLiteral(u"ΝΑΙ") } }));
     rec.answers.push_back(MsgAnswer::Yes);
     Click(form, "PrintCmd");
     ASSERT_EQ(rec.boxes.size(), 2u);
@@ -189,8 +192,9 @@ TEST_F(PrintRoads, YesNoValueThatIsNoNumber)
 // fails the same way before the printer is set up.
 TEST_F(PrintRoads, NoPrinterAndNoHead)
 {
-    SetPrinterFactory(
-        [](const PageExtent&) -> std::unique_ptr<Printer> { throw Failure(FailureSource::Printer, 0, NoPrinterText()); });
+    SetPrinterFactory([](const PageExtent&) -> std::unique_ptr<Printer> {
+        throw Failure(FailureSource::Printer, 0, NoPrinterText());
+    });
     HeaderForm* form = OpenStored(Kind::Construction, 1);
     const QString noPrinter
         = failureBox(0, QStringLiteral(u"Δεν υπάρχει διαθέσιμος εκτυπωτής (no printer available)"));

@@ -8,7 +8,8 @@ namespace {
 QStringList StatementBlock()
 {
     QStringList lines;
-    lines << QStringLiteral(u"Δηλώνω υπεύθυνα, ότι τα αναγραφόμενα συγκεντρωτικά στοιχεία του παρόντος εντύπου,");
+    lines << QStringLiteral(
+        u"Δηλώνω υπεύθυνα, ότι τα αναγραφόμενα συγκεντρωτικά στοιχεία του παρόντος εντύπου,");
     lines << QStringLiteral(u"περιέχονται στο υποβαλλόμενο ηλεκτρονικό μέσο.");
     lines << QString();
     lines << QStringLiteral(u"Ο ΔΗΛΩΝ ΕΡΓΟΔΟΤΗΣ") + B(53) + QStringLiteral(u"Ο ΠΑΡΑΛΑΒΩΝ");
@@ -50,8 +51,10 @@ QStringList OrdinarySheet(const QVariantMap& h)
     lines << L(QStringLiteral(u"ΔΙΕΥΘΥΝΣΗ:"), 27) + T(h, "address_street") + QLatin1Char(' ') + T(h, "num");
     lines << B(27) + T(h, "zip_code") + QLatin1Char(' ') + T(h, "city");
     lines << QString();
-    lines << L(QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ:"), 15) + stored(h, "from_month") + QLatin1Char('/') + stored(h, "from_year");
-    lines << L(QStringLiteral(u"ΕΩΣ ΜΗΝΑ/ΕΤΟΣ:"), 15) + stored(h, "to_month") + QLatin1Char('/') + stored(h, "to_year");
+    lines << L(QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ:"), 15) + stored(h, "from_month") + QLatin1Char('/')
+            + stored(h, "from_year");
+    lines << L(QStringLiteral(u"ΕΩΣ ΜΗΝΑ/ΕΤΟΣ:"), 15) + stored(h, "to_month") + QLatin1Char('/')
+            + stored(h, "to_year");
     lines << QString();
     lines << L(B(29) + QStringLiteral(u"ΗΜΕΡΩΝ"), 51) + L(QStringLiteral(u"ΑΠΟΔΟΧΩΝ"), 16)
             + QStringLiteral(u"ΚΑΤΑΒΛΗΘΕΙΣΩΝ");
@@ -91,8 +94,8 @@ QStringList ConstructionSheet(const QVariantMap& h)
             + ConstructionWord(T(h, "declare_type"));
     lines << QString();
     lines << L(QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ"), 17);
-    lines << L(QStringLiteral(u"ΥΠΟΒΟΛΗΣ:"), 27) + T(h, "vem_code").rightJustified(3, QLatin1Char('0')) + QLatin1Char(' ')
-            + T(h, "vem_name");
+    lines << L(QStringLiteral(u"ΥΠΟΒΟΛΗΣ:"), 27) + T(h, "vem_code").rightJustified(3, QLatin1Char('0'))
+            + QLatin1Char(' ') + T(h, "vem_name");
     lines << QString();
     const QStringList employer = Wrapped(Employer(h, "emp_name"), 27);
     lines << L(QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:"), 27) + employer.first();
@@ -105,13 +108,15 @@ QStringList ConstructionSheet(const QVariantMap& h)
     lines << L(QStringLiteral(u"ΕΙΔΟΣ ΕΡΓΟΥ:"), 27) + work.first();
     lines << work.mid(1);
     lines << QString();
-    lines << L(QStringLiteral(u"Α.Μ.Ε.:"), 9) + T(h, "ame") + B(8) + L(QStringLiteral(u"Α.Μ.Ο.Ε.:"), 10) + T(h, "amoe")
-            + B(6) + L(QStringLiteral(u"Α.Φ.Μ.:"), 9) + T(h, "afm");
+    lines << L(QStringLiteral(u"Α.Μ.Ε.:"), 9) + T(h, "ame") + B(8) + L(QStringLiteral(u"Α.Μ.Ο.Ε.:"), 10)
+            + T(h, "amoe") + B(6) + L(QStringLiteral(u"Α.Φ.Μ.:"), 9) + T(h, "afm");
     lines << QString();
-    lines << L(QStringLiteral(u"ΔΙΕΥΘΥΝΣΗ ΕΡΓΟΥ:"), 27) + T(h, "con_address") + QLatin1Char(' ') + T(h, "con_num");
+    lines << L(QStringLiteral(u"ΔΙΕΥΘΥΝΣΗ ΕΡΓΟΥ:"), 27) + T(h, "con_address") + QLatin1Char(' ')
+            + T(h, "con_num");
     lines << B(27) + T(h, "con_zip_code") + QLatin1Char(' ') + T(h, "con_city");
     lines << QString();
-    lines << L(QStringLiteral(u"ΜΗΝΑΣ/ΕΤΟΣ:"), 19) + T(h, "from_month") + QLatin1Char('/') + T(h, "from_year");
+    lines << L(QStringLiteral(u"ΜΗΝΑΣ/ΕΤΟΣ:"), 19) + T(h, "from_month") + QLatin1Char('/')
+            + T(h, "from_year");
     lines << QString();
     lines << L(QStringLiteral(u"ΣΥΝΟΛΟ ΗΜΕΡΩΝ"), 19);
     lines << L(QStringLiteral(u"ΑΠΑΣΧΟΛΗΣΗΣ:"), 19) + nz("sum_days");
@@ -158,10 +163,12 @@ TEST_F(SummarySheet, OrdinarySheets)
         { "long employer", With(OrdinaryHead(), { { QStringLiteral("employer_name"), longName } }) },
         { "empty first and father's names",
             With(OrdinaryHead(),
-                { { QStringLiteral("emp_first_name"), QString() }, { QStringLiteral("emp_father_name"), QVariant() } }) },
+                { { QStringLiteral("emp_first_name"), QString() },
+                    { QStringLiteral("emp_father_name"), QVariant() } }) },
         { "null totals and a large amount",
             With(OrdinaryHead(),
-                { { QStringLiteral("total_days"), QVariant() }, { QStringLiteral("total_salaries"), QVariant() },
+                { { QStringLiteral("total_days"), QVariant() },
+                    { QStringLiteral("total_salaries"), QVariant() },
                     { QStringLiteral("total_contributions"), QStringLiteral("1234567,5") } }) },
     };
     for (const auto& [what, head] : cases) {
@@ -182,18 +189,24 @@ TEST_F(SummarySheet, OrdinarySheets)
 
 TEST_F(SummarySheet, ConstructionSheets)
 {
-    const QString work = QStringLiteral(u"ΑΝΕΓΕΡΣΗ ΠΟΛΥΩΡΟΦΗΣ ΟΙΚΟΔΟΜΗΣ ΚΑΤΟΙΚΙΩΝ ΜΕ ΥΠΟΓΕΙΟ ΚΑΙ ΠΥΛΩΤΗ ΣΤΗΝ ΚΗΦΙΣΙΑ");
+    const QString work
+        = QStringLiteral(u"ΑΝΕΓΕΡΣΗ ΠΟΛΥΩΡΟΦΗΣ ΟΙΚΟΔΟΜΗΣ ΚΑΤΟΙΚΙΩΝ ΜΕ ΥΠΟΓΕΙΟ ΚΑΙ ΠΥΛΩΤΗ ΣΤΗΝ ΚΗΦΙΣΙΑ");
     const std::vector<std::pair<const char*, QVariantMap>> cases = {
         { "type 01", ConstructionHead() },
         { "type 02", With(ConstructionHead(), { { QStringLiteral("declare_type"), QStringLiteral("02") } }) },
-        { "type 03 and branch 7", With(ConstructionHead(), { { QStringLiteral("declare_type"), QStringLiteral("03") },
-                                                               { QStringLiteral("vem_code"), QStringLiteral("7") } }) },
-        { "empty type and branch", With(ConstructionHead(), { { QStringLiteral("declare_type"), QString() },
-                                                                { QStringLiteral("vem_code"), QString() } }) },
+        { "type 03 and branch 7",
+            With(ConstructionHead(),
+                { { QStringLiteral("declare_type"), QStringLiteral("03") },
+                    { QStringLiteral("vem_code"), QStringLiteral("7") } }) },
+        { "empty type and branch",
+            With(ConstructionHead(),
+                { { QStringLiteral("declare_type"), QString() },
+                    { QStringLiteral("vem_code"), QString() } }) },
         { "long kind of work", With(ConstructionHead(), { { QStringLiteral("con_descr"), work } }) },
         { "null sums and a large amount",
-            With(ConstructionHead(), { { QStringLiteral("sum_days"), QVariant() }, { QStringLiteral("sum_contr"), QVariant() },
-                                         { QStringLiteral("sum_salaries"), QStringLiteral("1234567,5") } }) },
+            With(ConstructionHead(),
+                { { QStringLiteral("sum_days"), QVariant() }, { QStringLiteral("sum_contr"), QVariant() },
+                    { QStringLiteral("sum_salaries"), QStringLiteral("1234567,5") } }) },
     };
     for (const auto& [what, head] : cases) {
         SCOPED_TRACE(what);
