@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVariant>
+#include <vector>
 
 class TextBox;
 class DateBox;
 class Recordset;
+struct Failure;
 
 /// The header window of a declaration: the head of one declaration of one kind, keyed by
 /// the shared DeclId, loaded, entered, checked, stored and corrected in four modes (new,
@@ -80,6 +82,7 @@ protected:
 private:
     void buildWindow();
     void setTabOrder();
+    void focusFirstControl();
     void setOption(int index);
     int chosenType() const;
     /// Puts the stored columns of the current row into their boxes.
@@ -90,8 +93,11 @@ private:
     void failBox(TextBox* box, OnFail onFail);
     QString storedValue(const HeaderField& field) const;
     /// Reports a failure of reading the head and goes back to the start window.
-    void readFailed(int number, const QString& description);
+    void readFailed(const Failure& failure);
     void goToStartWindow();
+    /// After a save that stored no head.
+    void storedNothing();
 
     QHash<QString, TextBox*> m_boxes;
+    std::vector<QWidget*> m_tabOrder;
 };
