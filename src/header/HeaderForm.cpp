@@ -253,19 +253,8 @@ void HeaderForm::Form_Load()
         LoadPreviousHeader();
     else
         LoadHeader();
-    focusFirstControl();
+    FocusFirst(m_tabOrder);
     SetNormalPointer();
-}
-
-void HeaderForm::focusFirstControl()
-{
-    // The window opens with the focus on the first control of the tab order that can take it.
-    for (QWidget* w : m_tabOrder) {
-        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus();
-            return;
-        }
-    }
 }
 
 void HeaderForm::Option1_Click(int index)

@@ -82,7 +82,6 @@ protected:
 private:
     void buildWindow();
     void setTabOrder();
-    void focusFirstControl();
     void setOption(int index);
     int chosenType() const;
     /// Puts the stored columns of the current row into their boxes.

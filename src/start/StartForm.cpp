@@ -203,6 +203,7 @@ void StartForm::Form_Load()
     }
     LoadPicture(Img, QStringLiteral("vem.gif"));
     LoadIcon();
+    FocusFirst({ Command1, Command4, Command2, Command5, Command3 });
     SetNormalPointer();
 }
 

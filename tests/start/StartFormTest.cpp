@@ -204,6 +204,8 @@ TEST_F(StartFormTest, LoadShowsTheStartButtonsWithTitlePositionAndOpenDatabase)
     EXPECT_FALSE(Get<QFrame>(u"Frame1"_s)->isVisible());
     for (const QString& name : kBoxNames)
         EXPECT_TRUE(Box(name)->text().isEmpty()) << name.toStdString();
+    // The window opens with the focus on the first button of its tab order.
+    EXPECT_EQ(QApplication::focusWidget(), Button(u"Command1"_s));
 }
 
 TEST_F(StartFormTest, ControlsCarryTheirCaptionsAndMaximumLengths)
