@@ -174,27 +174,18 @@ void readRaw(short id, int rows)
     benchmark::DoNotOptimize(bytes);
 }
 
-// The peak resident memory since the last reset, and the reset (Linux: clear_refs 5).
-long long residentPeakKb()
+// A line of the process status in kB: "VmHWM" (the peak since the last reset) or "VmRSS".
+long long statusKb(const QByteArray& key)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong();
     return -1;
 }
-long long residentNowKb()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
+// Resets the peak (Linux: clear_refs 5).
 void resetResidentPeak()
 {
     QFile refs(u"/proc/self/clear_refs"_s);
@@ -235,11 +226,11 @@ void BM_PrintoutToRawRatio(benchmark::State& state)
     long long growth = 0;
     for (auto _ : state) {
         resetResidentPeak();
-        const long long before = residentNowKb();
+        const long long before = statusKb("VmRSS");
         const auto t0 = std::chrono::steady_clock::now();
         printAll(id, rows);
         const auto t1 = std::chrono::steady_clock::now();
-        growth = std::max(growth, residentPeakKb() - before);
+        growth = std::max(growth, statusKb("VmHWM") - before);
         readRaw(id, rows);
         const auto t2 = std::chrono::steady_clock::now();
         printout += t1 - t0;

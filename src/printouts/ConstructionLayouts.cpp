@@ -103,18 +103,14 @@ void registryLines(QString& page, const KeptHead& kept)
 
 void continuation(QString& page, const KeptHead& kept, int p, int pages)
 {
-    Empty(page, 4);
-    Line(page, Blanks(69) + QStringLiteral(u"Σελίδα: ") + PageOf(p, pages));
-    Empty(page);
+    PageHead(page, 69, p, pages);
     registryLines(page, kept);
     Empty(page);
 }
 
 void closingHead(QString& page, const KeptHead& kept, int pages)
 {
-    Empty(page, 4);
-    Line(page, Blanks(63) + QStringLiteral(u"Σελίδα: ") + PageOf(pages, pages));
-    Empty(page);
+    PageHead(page, 63, pages, pages);
     registryLines(page, kept);
 }
 
@@ -126,22 +122,11 @@ void keepSummary(const Recordset& head, KeptHead& kept)
 
 void summaryPage(QString& page, const Recordset& head, const KeptHead& kept)
 {
-    Empty(page, 4);
-    Line(page, Blanks(24) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. ΟΙΚΟΔΟΜΟΤΕΧΝΙΚΟΥ ΕΡΓΟΥ"));
-    Line(page, Blanks(23) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ  (Δισκέτα ή CD)"));
-    Empty(page, 2);
-    Line(page,
-        QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + kept.typeCode + QLatin1Char(' ')
-            + TypeWord(kept.typeCode));
-    Empty(page);
-    Line(page, QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ "));
-    Line(page,
-        QStringLiteral(u"ΥΠΟΒΟΛΗΣ:                  ") + BranchCode(head.Field(QStringLiteral("vem_code")))
-            + QLatin1Char(' ') + field(head, u"vem_name"));
-    Empty(page);
-    Line(page,
-        QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("emp_name")));
-    Empty(page);
+    SheetHead(page, Blanks(24) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. ΟΙΚΟΔΟΜΟΤΕΧΝΙΚΟΥ ΕΡΓΟΥ"),
+        Blanks(23) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ  (Δισκέτα ή CD)"),
+        kept.typeCode + QLatin1Char(' ') + TypeWord(kept.typeCode),
+        BranchCode(head.Field(QStringLiteral("vem_code"))) + QLatin1Char(' ') + field(head, u"vem_name"),
+        EmployerText(head, QStringLiteral("emp_name")));
     Line(page, QStringLiteral(u"Δ/ΝΣΗ ΕΔΡΑΣ                ") + pair(head, u"emp_address", u"emp_num"));
     Line(page, QStringLiteral(u"ΕΡΓΟΔΟΤΗ:                  ") + pair(head, u"emp_zip_code", u"emp_city"));
     Empty(page);

@@ -146,29 +146,29 @@ const RowLine kRowBlock[] = {
 };
 // clang-format on
 
-void continuation(QString& page, const KeptHead& kept, int p, int pages)
+// The registry numbers and the period of the later pages; the gap before "Α.Φ.Μ.:" differs
+// between the continuation and the closing page.
+void registryLines(QString& page, const KeptHead& kept, int gap)
 {
-    Empty(page, 4);
-    Line(page, Blanks(55) + QStringLiteral(u"Σελίδα: ") + PageOf(p, pages));
-    Empty(page);
     Line(page,
-        QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + QStringLiteral(u"      Α.Φ.Μ.:        ") + kept.afm);
+        QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + Blanks(gap) + QStringLiteral(u"Α.Φ.Μ.:        ")
+            + kept.afm);
     Line(page,
         QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom + QStringLiteral(u"       ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ")
             + kept.periodTo);
+}
+
+void continuation(QString& page, const KeptHead& kept, int p, int pages)
+{
+    PageHead(page, 55, p, pages);
+    registryLines(page, kept, 6);
     Empty(page);
 }
 
 void closingHead(QString& page, const KeptHead& kept, int pages)
 {
-    Empty(page, 4);
-    Line(page, Blanks(63) + QStringLiteral(u"Σελίδα: ") + PageOf(pages, pages));
-    Empty(page);
-    Line(page,
-        QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + QStringLiteral(u"    Α.Φ.Μ.:        ") + kept.afm);
-    Line(page,
-        QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom + QStringLiteral(u"       ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ")
-            + kept.periodTo);
+    PageHead(page, 63, pages, pages);
+    registryLines(page, kept, 4);
 }
 
 void keepSummary(const Recordset& head, KeptHead& kept)
@@ -189,22 +189,11 @@ QString summaryTotals(const QString& lead, const QString& label, const QString& 
 
 void summaryPage(QString& page, const Recordset& head, const KeptHead& kept)
 {
-    Empty(page, 4);
-    Line(page, Blanks(35) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. "));
-    Line(page, Blanks(25) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ (Δισκέτα ή CD)"));
-    Empty(page, 2);
-    Line(page,
-        QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + kept.typeCode + QLatin1Char(' ')
-            + AsStored(raw(head, u"declaration_descr")));
-    Empty(page);
-    Line(page, QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ "));
-    Line(page,
-        QStringLiteral(u"ΥΠΟΒΟΛΗΣ:                  ") + field(head, u"orgbra_branch_code") + QLatin1Char(' ')
-            + field(head, u"orgbra_branch_descr"));
-    Empty(page);
-    Line(page,
-        QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + EmployerText(head, QStringLiteral("employer_name")));
-    Empty(page);
+    SheetHead(page, Blanks(35) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. "),
+        Blanks(25) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ (Δισκέτα ή CD)"),
+        kept.typeCode + QLatin1Char(' ') + AsStored(raw(head, u"declaration_descr")),
+        field(head, u"orgbra_branch_code") + QLatin1Char(' ') + field(head, u"orgbra_branch_descr"),
+        EmployerText(head, QStringLiteral("employer_name")));
     Line(page, QStringLiteral(u"Α.Μ.Ε.:  ") + kept.ame);
     Line(page, QStringLiteral(u"Α.Φ.Μ.:  ") + kept.afm);
     Empty(page);

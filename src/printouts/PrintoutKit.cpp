@@ -6,6 +6,29 @@
 
 namespace Printouts {
 
+void PageHead(QString& page, int blanks, int number, int pages)
+{
+    Empty(page, 4);
+    Line(page, Blanks(blanks) + QStringLiteral(u"Σελίδα: ") + PageOf(number, pages));
+    Empty(page);
+}
+
+void SheetHead(QString& page, const QString& title, const QString& subtitle, const QString& type,
+    const QString& branch, const QString& employer)
+{
+    Empty(page, 4);
+    Line(page, title);
+    Line(page, subtitle);
+    Empty(page, 2);
+    Line(page, QStringLiteral(u"ΤΥΠΟΣ ΔΗΛΩΣΗΣ:             ") + type);
+    Empty(page);
+    Line(page, QStringLiteral(u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ "));
+    Line(page, QStringLiteral(u"ΥΠΟΒΟΛΗΣ:                  ") + branch);
+    Empty(page);
+    Line(page, QStringLiteral(u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ:         ") + employer);
+    Empty(page);
+}
+
 QString AsStored(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString();

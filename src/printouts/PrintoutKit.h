@@ -31,6 +31,14 @@ inline QString Blanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
+/// Lines 1 to 6 of a later or closing page: four empty lines, the page line (blanks, then
+/// "Σελίδα: p από N") and an empty line.
+void PageHead(QString& page, int blanks, int number, int pages);
+/// Lines 1 to 15 of a summary sheet: its title lines, the type, the branch of submission and
+/// the employer text, each with the empty lines that follow it.
+void SheetHead(QString& page, const QString& title, const QString& subtitle, const QString& type,
+    const QString& branch, const QString& employer);
+
 /// A column as stored: null prints as nothing, any other value untrimmed.
 QString AsStored(const QVariant& value);
 /// A day total right-aligned in 8 characters (null: "0").

@@ -204,17 +204,31 @@ inline QStringList OrdinaryPage1(const QVariantMap& h, int pages)
     return lines;
 }
 
-inline QStringList OrdinaryContinuation(const QVariantMap& h, int p, int pages)
+/// Four empty lines, the page line and an empty line.
+inline QStringList PageHeadLines(int blanks, int p, int pages)
 {
     QStringList lines;
     Empties(lines, 4);
-    lines << B(55) + QStringLiteral(u"Σελίδα: ") + PageOf(p, pages);
+    lines << B(blanks) + QStringLiteral(u"Σελίδα: ") + PageOf(p, pages);
     lines << QString();
-    lines << L(QStringLiteral(u"Α.Μ.Ε.:"), 15) + T(h, "emp_employer_id") + B(6)
-            + L(QStringLiteral(u"Α.Φ.Μ.:"), 15) + T(h, "taxation_number");
-    lines << L(QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ:"), 15) + T(h, "from_month") + QLatin1Char('/')
-            + T(h, "from_year") + B(7) + QStringLiteral(u"ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ") + T(h, "to_month")
-            + QLatin1Char('/') + T(h, "to_year");
+    return lines;
+}
+
+inline QStringList OrdinaryRegistry(const QVariantMap& h, int gap)
+{
+    return {
+        L(QStringLiteral(u"Α.Μ.Ε.:"), 15) + T(h, "emp_employer_id") + B(gap)
+            + L(QStringLiteral(u"Α.Φ.Μ.:"), 15) + T(h, "taxation_number"),
+        L(QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ:"), 15) + T(h, "from_month") + QLatin1Char('/') + T(h, "from_year")
+            + B(7) + QStringLiteral(u"ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ") + T(h, "to_month") + QLatin1Char('/')
+            + T(h, "to_year"),
+    };
+}
+
+inline QStringList OrdinaryContinuation(const QVariantMap& h, int p, int pages)
+{
+    QStringList lines = PageHeadLines(55, p, pages);
+    lines << OrdinaryRegistry(h, 6);
     lines << QString();
     return lines;
 }
@@ -242,15 +256,8 @@ inline QStringList ClosingTail(const QString& title, const QString& stopDate)
 
 inline QStringList OrdinaryClosing(const QVariantMap& h, int pages)
 {
-    QStringList lines;
-    Empties(lines, 4);
-    lines << B(63) + QStringLiteral(u"Σελίδα: ") + PageOf(pages, pages);
-    lines << QString();
-    lines << L(QStringLiteral(u"Α.Μ.Ε.:"), 15) + T(h, "emp_employer_id") + B(4)
-            + L(QStringLiteral(u"Α.Φ.Μ.:"), 15) + T(h, "taxation_number");
-    lines << L(QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ:"), 15) + T(h, "from_month") + QLatin1Char('/')
-            + T(h, "from_year") + B(7) + QStringLiteral(u"ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ") + T(h, "to_month")
-            + QLatin1Char('/') + T(h, "to_year");
+    QStringList lines = PageHeadLines(63, pages, pages);
+    lines << OrdinaryRegistry(h, 4);
     Empties(lines, 6);
     lines << ClosingTail(
         QStringLiteral(u"ΠΑΥΣΗ ΑΠΑΣΧΟΛΗΣΗΣ ΠΡΟΣΩΠΙΚΟΥ(Συμπληρώνεται μόνο όταν ο τύπος δήλωσης είναι 02:"),
@@ -321,10 +328,7 @@ inline QStringList ConstructionRegistry(const QVariantMap& h)
 
 inline QStringList ConstructionContinuation(const QVariantMap& h, int p, int pages)
 {
-    QStringList lines;
-    Empties(lines, 4);
-    lines << B(69) + QStringLiteral(u"Σελίδα: ") + PageOf(p, pages);
-    lines << QString();
+    QStringList lines = PageHeadLines(69, p, pages);
     lines << ConstructionRegistry(h);
     lines << QString();
     return lines;
@@ -332,10 +336,7 @@ inline QStringList ConstructionContinuation(const QVariantMap& h, int p, int pag
 
 inline QStringList ConstructionClosing(const QVariantMap& h, int pages)
 {
-    QStringList lines;
-    Empties(lines, 4);
-    lines << B(63) + QStringLiteral(u"Σελίδα: ") + PageOf(pages, pages);
-    lines << QString();
+    QStringList lines = PageHeadLines(63, pages, pages);
     lines << ConstructionRegistry(h);
     Empties(lines, 5);
     lines << ClosingTail(
