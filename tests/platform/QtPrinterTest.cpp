@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <dlfcn.h>
 
@@ -51,15 +52,19 @@ TEST(QtPrinter, DrawsInAFixedPitchFontWithGreek)
 // Without a reachable CUPS server there is no default printer: the printer's failure.
 TEST(QtPrinter, NoDefaultPrinter)
 {
+    const QByteArray server = qgetenv("CUPS_SERVER");
     ASSERT_TRUE(UseCupsServer("/nonexistent/xel-cups.sock"));
     try {
         QtPrinter printer({ 72, 124 });
-        FAIL() << "a printer was opened";
+        ADD_FAILURE() << "a printer was opened";
     } catch (const Failure& f) {
         EXPECT_EQ(f.source, FailureSource::Printer);
         EXPECT_EQ(f.number, 0);
         EXPECT_EQ(f.description, NoPrinterText());
     }
+    UseCupsServer(server);
+    if (server.isEmpty())
+        qunsetenv("CUPS_SERVER");
 }
 
 class RealPrinter : public PrintoutFixture
@@ -122,6 +127,88 @@ protected:
         return log->sheets.join(QLatin1Char(' '));
     }
 
+    /// The words of the printed PDF with their boxes, and its page size.
+    struct Box
+    {
+        double xMax, yMax, height;
+    };
+    std::vector<Box> PrintedBoxes(double& width, double& height)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        text.waitForFinished(30000);
+        const QString html = QString::fromUtf8(text.readAllStandardOutput());
+        const QRegularExpression pageSize(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        const auto page = pageSize.match(html);
+        width = page.captured(1).toDouble();
+        height = page.captured(2).toDouble();
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"));
+        std::vector<Box> boxes;
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            boxes.push_back({ m.captured(3).toDouble(), m.captured(4).toDouble(),
+                m.captured(4).toDouble() - m.captured(2).toDouble() });
+        }
+        return boxes;
+    }
+
+    /// The widest line the layouts make (the longest employer text broken once) and the longest
+    /// pages fit the sheet at one size; a failed printout leaves nothing in the queue.
+    void WidestLineFitsAndFailedPrintoutQueuesNothing()
+    {
+        Insert(QStringLiteral("XEL_EMPLOYERS"),
+            With(OrdinaryHead(),
+                { { QStringLiteral("employer_name"), QString(80, QChar(u'Ε')) },
+                    { QStringLiteral("emp_first_name"), QString(30, QChar(u'Ο')) },
+                    { QStringLiteral("emp_father_name"), QString(30, QChar(u'Π')) } }));
+        for (int i = 1; i <= 4; ++i)
+            Insert(QStringLiteral("XEL_EMPLOYEES"), OrdinaryRow(1, i, QString::number(100000000 + i)));
+        Vars::DeclId = 1;
+        Vars::PeriodFrom = QStringLiteral("012002");
+        Vars::PeriodTo = QStringLiteral("032002");
+        auto* form = qobject_cast<HeaderForm*>(Roads::ShowHeaderForm(Kind::Ordinary));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form, 2000));
+        const QString recorded = PrintBoth(form, "PrintCmd", true);
+        const QString printed = PrintedText();
+        EXPECT_EQ(printed.simplified().toStdString(), recorded.simplified().toStdString());
+        EXPECT_EQ(printed.count(QLatin1Char('\f')), 3) << "one sheet a page";
+        EXPECT_EQ(log->extent.columns, 124);
+
+        double width = 0;
+        double height = 0;
+        const std::vector<Box> boxes = PrintedBoxes(width, height);
+        ASSERT_FALSE(boxes.empty());
+        for (const Box& box : boxes) {
+            EXPECT_LE(box.xMax, width);
+            EXPECT_LE(box.yMax, height);
+            EXPECT_NEAR(box.height, boxes.front().height, 0.01) << "one size for the whole document";
+        }
+
+        // Row 5 fails on page 3: nothing reaches the queue.
+        auto jobsEver = [] {
+            QProcess lpstat;
+            lpstat.start(QStringLiteral("lpstat"),
+                { QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o") });
+            lpstat.waitForFinished(5000);
+            return lpstat.readAllStandardOutput().count('\n');
+        };
+        const qsizetype jobsBefore = jobsEver();
+        Insert(QStringLiteral("XEL_EMPLOYEES"),
+            With(OrdinaryRow(1, 5, QStringLiteral("100000005")),
+                { { QStringLiteral("full_day"), QStringLiteral("x") } }));
+        QFile::remove(pdf);
+        rec.answers.push_back(MsgAnswer::Yes);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("PrintCmd")), Qt::LeftButton);
+        ASSERT_EQ(rec.boxes.size(), 2u);
+        EXPECT_TRUE(
+            rec.boxes[1].text.startsWith(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην εκτύπωση!")));
+        QTest::qWait(1500);
+        EXPECT_EQ(jobsEver(), jobsBefore);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+
     QString pdf;
 };
 
@@ -167,6 +254,11 @@ TEST_F(RealPrinter, PrintsThroughCupsAndReadsBack)
             printed.contains(QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ")) || printed.contains(QStringLiteral(u"Σελίδα:")));
         TestFolder::CloseAllWindows();
     }
+
+    // One test, one queue: the printouts must not share the PDF with another test.
+    for (const char* table : { "XEL_EMPLOYERS", "XEL_EMPLOYEES", "XEL_CON_EMPLOYERS", "XEL_CON_EMPLOYEES" })
+        Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+    WidestLineFitsAndFailedPrintoutQueuesNothing();
 }
 
 } // namespace
