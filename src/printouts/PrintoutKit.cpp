@@ -44,11 +44,6 @@ QString Amount16(const QVariant& value)
     return Vars::FormatAmount(Vars::NzZero(value), 16, false);
 }
 
-QString Amount(const QVariant& value)
-{
-    return Vars::FormatAmount(Vars::NzTrim(value), 0, true);
-}
-
 QString EmployerText(const Recordset& head, const QString& nameColumn)
 {
     const QString joined = Vars::NzTrim(head.Field(nameColumn)) + QLatin1Char(' ')

@@ -45,8 +45,6 @@ QString AsStored(const QVariant& value);
 QString Days8(const QVariant& value);
 /// An amount total in the Greek number format, right-aligned in 16 characters (null: 0,00).
 QString Amount16(const QVariant& value);
-/// An amount in the Greek number format at its own length (null prints as nothing).
-QString Amount(const QVariant& value);
 /// The employer's name, first name and father's name, each trimmed, joined by one blank
 /// each and broken once with the 27-blank continuation when longer than 60 characters.
 QString EmployerText(const Recordset& head, const QString& nameColumn);
@@ -147,7 +145,7 @@ private:
     std::vector<QStringView> m_labels;
     std::vector<int> m_first;
     std::vector<int> m_second;
-    mutable QString m_scratch; // the trimmed text of an amount
+    mutable QString m_scratch; // the trimmed text of an amount or a yes/no value
 };
 
 } // namespace Printouts
