@@ -441,3 +441,21 @@ TEST_F(FullPrintout, RowsInTheKindsOrder)
 }
 
 } // namespace
+
+namespace {
+
+// An empty stop date leaves the literal's trailing blank directly before the comma.
+TEST_F(FullPrintout, ClosingPageWithoutStopDate)
+{
+    Insert(QStringLiteral("XEL_CON_EMPLOYERS"),
+        With(ConstructionHead(), { { QStringLiteral("declare_type"), QStringLiteral("02") },
+                                     { QStringLiteral("stop_date"), QVariant() } }));
+    PrintAll(Kind::Construction);
+    ASSERT_EQ(log->sheets.size(), 2);
+    const QStringList lines = PageLines(log->sheets.at(1));
+    ASSERT_EQ(lines.size(), 33);
+    EXPECT_EQ(lines.at(16), QStringLiteral(u"Δηλώνω υπεύθυνα και με γνώση των συνεπειών του Ν.1599/86 ότι από ,"));
+    EXPECT_EQ(lines.at(4), B(63) + QStringLiteral(u"Σελίδα: 2 από 2"));
+}
+
+} // namespace
