@@ -95,10 +95,8 @@ const RowLine kRowBlock[] = {
 
 void registryLines(QString& page, const KeptHead& kept)
 {
-    Line(page,
-        QStringLiteral(u"Α.Μ.Ε.: ") + kept.ame + QStringLiteral(u"          Α.Μ.Ο.Ε.: ") + kept.amoe
-            + QStringLiteral(u"          Α.Φ.Μ.: ") + kept.afm);
-    Line(page, Blanks(58) + QStringLiteral(u"ΜΗΝΑΣ/ΕΤΟΣ: ") + kept.periodFrom);
+    LineOf(page, u"Α.Μ.Ε.: ", kept.ame, u"          Α.Μ.Ο.Ε.: ", kept.amoe, u"          Α.Φ.Μ.: ", kept.afm);
+    LineOf(page, BlankView(58), u"ΜΗΝΑΣ/ΕΤΟΣ: ", kept.periodFrom);
 }
 
 void continuation(QString& page, const KeptHead& kept, int p, int pages)

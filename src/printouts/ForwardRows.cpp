@@ -98,13 +98,8 @@ void ForwardRows::AppendTrimmed(int index, QString& text) const
         throw DbError(3021,
             QStringLiteral("Either BOF or EOF is True, or the current record has been "
                            "deleted. Requested operation requires a current record."));
-    const int type = sqlite3_column_type(m_stmt, index);
-    if (type == SQLITE_NULL)
-        return;
-    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-        text += Field(index).toString();
-        return;
-    }
+    // The engine's text of the value: none for SQL NULL, the decimal form of a number (the
+    // printed columns all hold text).
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
     if (!data)
         return;
@@ -114,6 +109,13 @@ void ForwardRows::AppendTrimmed(int index, QString& text) const
         ++begin;
     while (end > begin && data[end - 1] == ' ')
         --end;
+    bool ascii = true;
+    for (qsizetype i = begin; i < end; ++i)
+        ascii = ascii && static_cast<unsigned char>(data[i]) < 0x80;
+    if (ascii) {
+        text += QLatin1StringView(data + begin, end - begin);
+        return;
+    }
     // Decoded straight into the text: ASCII and the two-byte forms (Greek) here, anything
     // else by the library's decoder.
     const qsizetype start = text.size();

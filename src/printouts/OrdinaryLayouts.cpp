@@ -150,12 +150,8 @@ const RowLine kRowBlock[] = {
 // between the continuation and the closing page.
 void registryLines(QString& page, const KeptHead& kept, int gap)
 {
-    Line(page,
-        QStringLiteral(u"Α.Μ.Ε.:        ") + kept.ame + Blanks(gap) + QStringLiteral(u"Α.Φ.Μ.:        ")
-            + kept.afm);
-    Line(page,
-        QStringLiteral(u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ") + kept.periodFrom + QStringLiteral(u"       ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ")
-            + kept.periodTo);
+    LineOf(page, u"Α.Μ.Ε.:        ", kept.ame, BlankView(gap), u"Α.Φ.Μ.:        ", kept.afm);
+    LineOf(page, u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ: ", kept.periodFrom, u"       ΕΩΣ ΜΗΝΑ/ΕΤΟΣ: ", kept.periodTo);
 }
 
 void continuation(QString& page, const KeptHead& kept, int p, int pages)

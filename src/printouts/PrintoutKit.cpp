@@ -9,7 +9,7 @@ namespace Printouts {
 void PageHead(QString& page, int blanks, int number, int pages)
 {
     Empty(page, 4);
-    Line(page, Blanks(blanks) + QStringLiteral(u"Σελίδα: ") + PageOf(number, pages));
+    LineOf(page, BlankView(blanks), u"Σελίδα: ", QString::number(number), u" από ", QString::number(pages));
     Empty(page);
 }
 
@@ -118,7 +118,9 @@ RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRows& rows)
     : m_lines(lines)
 {
     for (const RowLine& line : lines) {
-        m_labels.push_back(QStringView(line.label));
+        // Each line after the first starts with the line end of the line before it.
+        m_labels.push_back(
+            (m_labels.empty() ? QString() : QStringLiteral("\r\n")) + QString::fromUtf16(line.label));
         m_first.push_back(line.column ? rows.ColumnIndex(QString::fromUtf16(line.column)) : -1);
         m_second.push_back(line.column2 ? rows.ColumnIndex(QString::fromUtf16(line.column2)) : -1);
     }
@@ -128,8 +130,6 @@ void RowBlock::AppendTo(QString& page, const ForwardRows& rows) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const RowLine& line = m_lines[i];
-        if (i > 0)
-            page += QStringLiteral("\r\n");
         page += m_labels[i];
         switch (line.cell) {
         case Cell::None:

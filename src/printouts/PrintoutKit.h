@@ -19,6 +19,18 @@ inline void Line(QString& page, const QString& text)
     page += text;
     page += QStringLiteral("\r\n");
 }
+/// Appends the pieces of one line and its line end, without building the line first.
+template <class... Pieces> void LineOf(QString& page, const Pieces&... pieces)
+{
+    ((page += QStringView(pieces)), ...);
+    page += QStringView(u"\r\n");
+}
+/// n blanks (at most 100) as a view.
+inline QStringView BlankView(int n)
+{
+    static const QString blanks(100, QLatin1Char(' '));
+    return QStringView(blanks).left(n);
+}
 /// Appends n empty lines.
 inline void Empty(QString& page, int n = 1)
 {
@@ -142,7 +154,7 @@ public:
 
 private:
     std::span<const RowLine> m_lines;
-    std::vector<QStringView> m_labels;
+    std::vector<QString> m_labels;
     std::vector<int> m_first;
     std::vector<int> m_second;
     mutable QString m_scratch; // the trimmed text of an amount or a yes/no value

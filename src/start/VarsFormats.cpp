@@ -194,17 +194,19 @@ bool appendGreekNumber(QString& to, QStringView text)
 
     // Group points every three digits from the right; a minus only in front of an amount that
     // is not zero once rounded.
-    to.reserve(to.size() + integerDigits + integerDigits / 3 + 4);
+    QVarLengthArray<char16_t, 64> out;
+    out.reserve(integerDigits + integerDigits / 3 + 4);
     if (negative && !zero)
-        to += QLatin1Char('-');
+        out.append(u'-');
     for (qsizetype i = 0; i < integerDigits; ++i) {
         if (i > 0 && (integerDigits - i) % 3 == 0)
-            to += QLatin1Char('.');
-        to += QChar(digits[first + i]);
+            out.append(u'.');
+        out.append(digits[first + i]);
     }
-    to += QLatin1Char(',');
-    to += QChar(digits[count - 2]);
-    to += QChar(digits[count - 1]);
+    out.append(u',');
+    out.append(digits[count - 2]);
+    out.append(digits[count - 1]);
+    to += QStringView(out.constData(), out.size());
     return true;
 }
 
