@@ -1,0 +1,163 @@
+#include "rows/SearchForm.h"
+
+#include "platform/text/GreekLocale.h"
+#include "platform/ui/AppPath.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "start/Vars.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QRect>
+
+namespace {
+
+void Place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(QRect(Twips::Pos(left, top), Twips::Size(width, height)));
+}
+
+} // namespace
+
+SearchForm::SearchForm(QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::CustomizeWindowHint)
+{
+    setObjectName(QStringLiteral("SearchForm"));
+    setWindowTitle(QStringLiteral(u"ΕΥΡΕΣΗ ΑΣΦΑΛΙΣΜΕΝΟΥ"));
+    setModal(true);
+    setFixedSize(Twips::Size(4950, 2775));
+
+    Text2 = new TextBox(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setMaxLength(50);
+    Place(Text2, 1560, 720, 3255, 285);
+    Text1 = new TextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(9);
+    Place(Text1, 1560, 1440, 1815, 285);
+
+    Place(makeLabel(QStringLiteral("Label1"), QStringLiteral(u"Δώστε Επώνυμο ή Αριθμό Μητρώου Ασφαλισμένου."),
+              nullptr),
+        120, 120, 4575, 255);
+    Place(makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Επώνυμο"), Text2), 120, 720, 735, 255);
+    Place(makeLabel(QStringLiteral("Label3"), QStringLiteral(u"Αριθμός Μητρώου Ασφαλισμένου"), Text1), 120,
+        1320, 1335, 495);
+
+    Command1 = new QPushButton(QStringLiteral(u"Εύρεση"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Place(Command1, 120, 2280, 1095, 375);
+    Command2 = new QPushButton(QStringLiteral(u"Ακύρωση"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    Place(Command2, 1560, 2280, 1095, 375);
+
+    setTabOrder(Text2, Text1);
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+
+    connect(Text1, &QLineEdit::textChanged, this, &SearchForm::Text1_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &SearchForm::Text2_Change);
+    connect(Command1, &QPushButton::clicked, this, &SearchForm::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &SearchForm::Command2_Click);
+}
+
+QLabel* SearchForm::makeLabel(const QString& name, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+void SearchForm::Form_Load()
+{
+    move(Twips::Pos(4000, 2800));
+    const QString icon = AppPath() + QStringLiteral("/xelmain.ico");
+    if (Vars::FileExists(icon))
+        setWindowIcon(QIcon(icon));
+}
+
+void SearchForm::Form_Activate()
+{
+    if (m_keepNumberFocus) {
+        m_keepNumberFocus = false;
+        Text1->setFocus();
+        return;
+    }
+    Text2->setFocus();
+}
+
+bool SearchForm::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return handled;
+}
+
+void SearchForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void SearchForm::Text1_Change()
+{
+    // Emptying the other box must not in turn empty this one.
+    if (m_clearing)
+        return;
+    m_clearing = true;
+    Text2->clear();
+    m_clearing = false;
+}
+
+void SearchForm::Text2_Change()
+{
+    if (m_clearing)
+        return;
+    m_clearing = true;
+    Text1->clear();
+    m_clearing = false;
+}
+
+void SearchForm::Command1_Click()
+{
+    const QString number = Text1->text();
+    if (!Vars::TrimBlanks(number).isEmpty()) {
+        QString refusal;
+        if (!GreekLocale::IsNumeric(number))
+            refusal = QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο 'ΑΡΙΘΜΟΣ ΜΗΤΡΩΟΥ ΑΣΦΑΛΙΣΜΕΝΟΥ' πρέπει να είναι αριθμός.");
+        else if (number.size() < 9)
+            refusal = QStringLiteral(u"ΠΡΟΣΟΧΗ!! Ο 'ΑΡΙΘΜΟΣ ΜΗΤΡΩΟΥ ΑΣΦΑΛΙΣΜΕΝΟΥ' πρέπει να έχει 9 ψηφία.");
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal);
+            m_keepNumberFocus = true;
+            Text1->setFocus();
+            return;
+        }
+        Vars::DialogResult = number;
+        Vars::SearchKind = QStringLiteral("AMA");
+        accept();
+        return;
+    }
+    Vars::DialogResult = Text2->text();
+    Vars::SearchKind = QStringLiteral("NAME");
+    accept();
+}
+
+void SearchForm::Command2_Click()
+{
+    Vars::DialogResult = QString();
+    reject();
+}
