@@ -381,6 +381,11 @@ void RowsForm::SetBrowseButtons()
     NewCmd->show();
 }
 
+void RowsForm::RequeryRows()
+{
+    RowsSet.Requery();
+}
+
 bool RowsForm::returnToRow(const QString& rowNum)
 {
     RowsSet.MoveFirst();
@@ -523,7 +528,7 @@ void RowsForm::CancelCmd_Click()
     }
     // A failed read leaves the window in its mode, with what is typed.
     try {
-        RowsSet.Requery();
+        RequeryRows();
     } catch (const Failure& e) {
         reportFailure(e);
         return;
@@ -621,7 +626,7 @@ void RowsForm::turnToNewRowMode()
 void RowsForm::ShowRowsAfterDeletion()
 {
     try {
-        RowsSet.Requery();
+        RequeryRows();
     } catch (const Failure& e) {
         // The deletion stays done: no deleted or renumbered row may stay on screen.
         SetNormalPointer();
@@ -745,7 +750,7 @@ void RowsForm::UpdateData()
     SetBrowseButtons();
     MsgBox(QStringLiteral(u"Η διόρθωση των στοιχείων ήταν επιτυχής."));
     try {
-        RowsSet.Requery();
+        RequeryRows();
         returnToRow(CurRowNum);
         ShowRecord();
     } catch (const Failure& e) {

@@ -72,6 +72,8 @@ protected:
     void SetBrowseButtons();
     bool ValidateData();
     void UpdateData();
+    /// Reads the declaration's rows again, keeping the rows read before on a failure.
+    virtual void RequeryRows();
 
     const RowsKind& m_kind;
     Recordset RowsSet;
