@@ -92,6 +92,11 @@ void RowsForm::buildWindow()
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameShape(QFrame::StyledPanel);
+    // Three captions and their boxes share a line: the frame takes the smaller type of the
+    // windows' fields.
+    QFont fields = frame->font();
+    fields.setPointSizeF(8);
+    frame->setFont(fields);
     const int buttonsTop = height() - kButtonHeight - 6;
     frame->setGeometry(4, kFrameTop, width - 8, buttonsTop - kFrameTop - 6);
 

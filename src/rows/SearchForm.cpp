@@ -8,6 +8,7 @@
 #include "start/Vars.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QRect>
@@ -30,6 +31,10 @@ SearchForm::SearchForm(QWidget* parent)
     setWindowTitle(QStringLiteral(u"ΕΥΡΕΣΗ ΑΣΦΑΛΙΣΜΕΝΟΥ"));
     setModal(true);
     setFixedSize(Twips::Size(4950, 2775));
+    // The dialog's captions fit its fixed size in the windows' smaller type.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     Text2 = new TextBox(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -43,9 +48,10 @@ SearchForm::SearchForm(QWidget* parent)
     Place(makeLabel(QStringLiteral("Label1"), QStringLiteral(u"Δώστε Επώνυμο ή Αριθμό Μητρώου Ασφαλισμένου."),
               nullptr),
         120, 120, 4575, 255);
-    Place(makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Επώνυμο"), Text2), 120, 720, 735, 255);
+    Place(makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Επώνυμο"), Text2), 120, 720, 1400, 255);
+    // Three lines of caption beside the number box.
     Place(makeLabel(QStringLiteral("Label3"), QStringLiteral(u"Αριθμός Μητρώου Ασφαλισμένου"), Text1), 120,
-        1320, 1335, 495);
+        1320, 1400, 660);
 
     Command1 = new QPushButton(QStringLiteral(u"Εύρεση"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
