@@ -81,13 +81,7 @@ void RowsForm::buildWindow()
     SetOuterSize(10320, 8175);
     const int width = this->width();
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), kHeading);
-    QFont heading = Label1->font();
-    heading.setPointSizeF(13.5);
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(8, 4, width - 16, 28);
+    Label1 = MakeHeading(kHeading, QRect(8, 4, width - 16, 28));
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -260,11 +254,9 @@ void RowsForm::Form_Load()
         HasRecord = true;
         EnableFields(false);
     } else {
-        UpdateMode = false;
-        NewMode = true;
+        // New-row mode with the design values: ClearFields does not run.
         HasRecord = false;
-        SetEditButtons();
-        EnableFields(true);
+        openEntry(false);
     }
     SetNormalPointer();
 }
@@ -397,66 +389,60 @@ bool RowsForm::returnToRow(const QString& rowNum)
     return RowsSet.Find(QStringLiteral("row_num"), FindMatch::Equal, rowNum);
 }
 
-void RowsForm::FirstCmd_Click()
+void RowsForm::showEnd(void (Recordset::*move)())
 {
     if (RowsSet.RecordCount() == 0)
         return;
     try {
-        RowsSet.MoveFirst();
+        (RowsSet.*move)();
         ShowRecord();
     } catch (const Failure& e) {
         reportFailure(e);
     }
+}
+
+void RowsForm::step(bool forward)
+{
+    if (RowsSet.State() != ObjectState::Open)
+        return;
+    // A failure of either move is ignored: the shown row stays.
+    auto move = [this](bool ahead) {
+        try {
+            if (ahead)
+                RowsSet.MoveNext();
+            else
+                RowsSet.MovePrevious();
+        } catch (const Failure&) {
+        }
+    };
+    move(forward);
+    if (!(forward ? RowsSet.EOF() : RowsSet.BOF())) {
+        ShowRecord();
+        return;
+    }
+    MsgBox(forward ? QStringLiteral(u"Δεν υπάρχει επόμενη εγγραφή")
+                   : QStringLiteral(u"Δεν υπάρχει προηγούμενη εγγραφή"));
+    move(!forward);
+}
+
+void RowsForm::FirstCmd_Click()
+{
+    showEnd(&Recordset::MoveFirst);
 }
 
 void RowsForm::LastCmd_Click()
 {
-    if (RowsSet.RecordCount() == 0)
-        return;
-    try {
-        RowsSet.MoveLast();
-        ShowRecord();
-    } catch (const Failure& e) {
-        reportFailure(e);
-    }
+    showEnd(&Recordset::MoveLast);
 }
 
 void RowsForm::Nextcmd_Click()
 {
-    if (RowsSet.State() != ObjectState::Open)
-        return;
-    try {
-        RowsSet.MoveNext();
-    } catch (const Failure&) {
-    }
-    if (!RowsSet.EOF()) {
-        ShowRecord();
-        return;
-    }
-    MsgBox(QStringLiteral(u"Δεν υπάρχει επόμενη εγγραφή"));
-    try {
-        RowsSet.MovePrevious();
-    } catch (const Failure&) {
-    }
+    step(true);
 }
 
 void RowsForm::PrevCmd_Click()
 {
-    if (RowsSet.State() != ObjectState::Open)
-        return;
-    try {
-        RowsSet.MovePrevious();
-    } catch (const Failure&) {
-    }
-    if (!RowsSet.BOF()) {
-        ShowRecord();
-        return;
-    }
-    MsgBox(QStringLiteral(u"Δεν υπάρχει προηγούμενη εγγραφή"));
-    try {
-        RowsSet.MoveNext();
-    } catch (const Failure&) {
-    }
+    step(false);
 }
 
 void RowsForm::SeekCmd_Click()
@@ -497,23 +483,25 @@ void RowsForm::SeekCmd_Click()
     }
 }
 
-void RowsForm::NewCmd_Click()
+void RowsForm::openEntry(bool correction)
 {
-    UpdateMode = false;
-    NewMode = true;
-    ClearFields();
+    UpdateMode = correction;
+    NewMode = !correction;
     SetEditButtons();
     EnableFields(true);
+}
+
+void RowsForm::NewCmd_Click()
+{
+    ClearFields();
+    openEntry(false);
     focusFirstBox();
 }
 
 void RowsForm::UpDateCmd_Click()
 {
-    UpdateMode = true;
-    NewMode = false;
     HasRecord = true;
-    SetEditButtons();
-    EnableFields(true);
+    openEntry(true);
     focusFirstBox();
 }
 
@@ -619,12 +607,9 @@ bool RowsForm::DeleteShownRow()
 
 void RowsForm::turnToNewRowMode()
 {
-    SetEditButtons();
-    EnableFields(true);
-    focusFirstBox();
     HasRecord = false;
-    UpdateMode = false;
-    NewMode = true;
+    openEntry(false);
+    // The defaults, and the focus in the first box.
     ClearFields();
 }
 

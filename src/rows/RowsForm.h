@@ -106,9 +106,15 @@ private:
     void setDesignValue(const RowField& field);
     /// Moves to the first row and finds the row of a number; false when it is gone.
     bool returnToRow(const QString& rowNum);
+    /// Moves to the first or the last row and shows it.
+    void showEnd(void (Recordset::*move)());
+    /// Moves one row on or back and shows it; at either end, the message and back again.
+    void step(bool forward);
     /// The row number a new row takes.
     qint32 newRowNumber() const;
     void focusFirstBox();
+    /// New-row mode or correction mode: the entry buttons, the boxes open.
+    void openEntry(bool correction);
     void turnToNewRowMode();
     static void reportFailure(const Failure& failure);
 

@@ -123,3 +123,25 @@ struct RowsKind
     std::span<const RowCaption> captions;
     int lineHeight; ///< pixels between two lines of the frame
 };
+
+/// Short names for the columns of the kinds' field and rule tables.
+namespace RowsTable {
+constexpr BoxKind T = BoxKind::Text;
+constexpr BoxKind D = BoxKind::Date;
+constexpr BoxKind C = BoxKind::Choice;
+constexpr RowStored Typed = RowStored::AsTyped;
+constexpr RowStored Folded = RowStored::Folded;
+constexpr RowStored Dated = RowStored::Date;
+constexpr RowStored Code = RowStored::ChoiceCode;
+constexpr RowShown Trim = RowShown::Trimmed;
+constexpr RowShown Date = RowShown::Date;
+constexpr RowShown Item = RowShown::ChoiceItem;
+constexpr RowCheck Int = RowCheck::Integer;
+constexpr RowCheck IntIf = RowCheck::IntegerIfFilled;
+constexpr RowCheck Amt = RowCheck::Amount;
+constexpr RowCheck AmtIf = RowCheck::AmountIfFilled;
+constexpr RowCheck Req = RowCheck::Required;
+constexpr RowCheck NoDig = RowCheck::NoDigits;
+constexpr int W = kSelWhole;
+constexpr int N = kSelNone;
+} // namespace RowsTable

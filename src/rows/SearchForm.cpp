@@ -1,7 +1,7 @@
 #include "rows/SearchForm.h"
 
 #include "platform/text/GreekLocale.h"
-#include "platform/ui/AppPath.h"
+#include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QRect>
 
@@ -45,13 +44,15 @@ SearchForm::SearchForm(QWidget* parent)
     Text1->setMaxLength(9);
     Place(Text1, 1560, 1440, 1815, 285);
 
-    Place(makeLabel(QStringLiteral("Label1"), QStringLiteral(u"Δώστε Επώνυμο ή Αριθμό Μητρώου Ασφαλισμένου."),
-              nullptr),
+    Place(CaptionLabel(QStringLiteral("Label1"),
+              QStringLiteral(u"Δώστε Επώνυμο ή Αριθμό Μητρώου Ασφαλισμένου."), nullptr, this),
         120, 120, 4575, 255);
-    Place(makeLabel(QStringLiteral("Label2"), QStringLiteral(u"Επώνυμο"), Text2), 120, 720, 1400, 255);
+    Place(
+        CaptionLabel(QStringLiteral("Label2"), QStringLiteral(u"Επώνυμο"), Text2, this), 120, 720, 1400, 255);
     // Three lines of caption beside the number box.
-    Place(makeLabel(QStringLiteral("Label3"), QStringLiteral(u"Αριθμός Μητρώου Ασφαλισμένου"), Text1), 120,
-        1320, 1400, 660);
+    Place(
+        CaptionLabel(QStringLiteral("Label3"), QStringLiteral(u"Αριθμός Μητρώου Ασφαλισμένου"), Text1, this),
+        120, 1320, 1400, 660);
 
     Command1 = new QPushButton(QStringLiteral(u"Εύρεση"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -72,23 +73,10 @@ SearchForm::SearchForm(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &SearchForm::Command2_Click);
 }
 
-QLabel* SearchForm::makeLabel(const QString& name, const QString& caption, QWidget* buddy)
-{
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
 void SearchForm::Form_Load()
 {
     move(Twips::Pos(4000, 2800));
-    const QString icon = AppPath() + QStringLiteral("/xelmain.ico");
-    if (Vars::FileExists(icon))
-        setWindowIcon(QIcon(icon));
+    LoadWindowIcon(this);
 }
 
 void SearchForm::Form_Activate()
@@ -120,20 +108,21 @@ void SearchForm::keyPressEvent(QKeyEvent* event)
 
 void SearchForm::Text1_Change()
 {
-    // Emptying the other box must not in turn empty this one.
-    if (m_clearing)
-        return;
-    m_clearing = true;
-    Text2->clear();
-    m_clearing = false;
+    clearOther(Text2);
 }
 
 void SearchForm::Text2_Change()
 {
+    clearOther(Text1);
+}
+
+void SearchForm::clearOther(TextBox* other)
+{
+    // Emptying the other box must not in turn empty the one being edited.
     if (m_clearing)
         return;
     m_clearing = true;
-    Text1->clear();
+    other->clear();
     m_clearing = false;
 }
 

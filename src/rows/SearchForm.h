@@ -33,7 +33,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* makeLabel(const QString& name, const QString& caption, QWidget* buddy);
+    /// A change of one box empties the other.
+    void clearOther(TextBox* other);
 
     bool m_clearing = false;
     /// A refused number keeps the focus in the number box when the dialog is active again.

@@ -2,18 +2,9 @@
 
 namespace {
 
-const Choice kYesNo = { { u"ΝΑΙ", u"ΟΧΙ" }, true };
+using namespace RowsTable;
 
-constexpr BoxKind T = BoxKind::Text;
-constexpr BoxKind D = BoxKind::Date;
-constexpr BoxKind C = BoxKind::Choice;
-constexpr RowStored Typed = RowStored::AsTyped;
-constexpr RowStored Folded = RowStored::Folded;
-constexpr RowStored Dated = RowStored::Date;
-constexpr RowStored Code = RowStored::ChoiceCode;
-constexpr RowShown Trim = RowShown::Trimmed;
-constexpr RowShown Date = RowShown::Date;
-constexpr RowShown Item = RowShown::ChoiceItem;
+const Choice kYesNo = { { u"ΝΑΙ", u"ΟΧΙ" }, true };
 
 // The boxes in tab order, which is the column order of XEL_EMPLOYEES after id and row_num.
 // clang-format off
@@ -56,15 +47,6 @@ const RowCaption kCaptions[] = {
     { u"Label18", u"/", 0, 192, 8 },
     { u"Label33", u"/", 10, 174, 8 },
 };
-
-constexpr RowCheck Int = RowCheck::Integer;
-constexpr RowCheck IntIf = RowCheck::IntegerIfFilled;
-constexpr RowCheck Amt = RowCheck::Amount;
-constexpr RowCheck AmtIf = RowCheck::AmountIfFilled;
-constexpr RowCheck Req = RowCheck::Required;
-constexpr RowCheck NoDig = RowCheck::NoDigits;
-constexpr int W = kSelWhole;
-constexpr int N = kSelNone;
 
 const RowRule kRules[] = {
     { u"Text18_1", Int,   u"ΑΡ.ΠΑΡΑΡΤ.", 4, true, 4 },

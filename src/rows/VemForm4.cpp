@@ -2,18 +2,9 @@
 
 namespace {
 
-const Choice kMarital = { { u"ΕΓΓΑΜΟΣ", u"ΑΓΑΜΟΣ" }, false };
+using namespace RowsTable;
 
-constexpr BoxKind T = BoxKind::Text;
-constexpr BoxKind D = BoxKind::Date;
-constexpr BoxKind C = BoxKind::Choice;
-constexpr RowStored Typed = RowStored::AsTyped;
-constexpr RowStored Folded = RowStored::Folded;
-constexpr RowStored Dated = RowStored::Date;
-constexpr RowStored Code = RowStored::ChoiceCode;
-constexpr RowShown Trim = RowShown::Trimmed;
-constexpr RowShown Date = RowShown::Date;
-constexpr RowShown Item = RowShown::ChoiceItem;
+const Choice kMarital = { { u"ΕΓΓΑΜΟΣ", u"ΑΓΑΜΟΣ" }, false };
 
 // The boxes in tab order, which is the column order of XEL_CON_EMPLOYEES after id and
 // row_num.
@@ -47,14 +38,6 @@ const RowField kFields[] = {
     { u"Text45", T, u"ΕΙΣΦΟΡΕΣ ΕΡΓΟΔΟΤΗ*  (45)",                      u"employer_contr", 11, u"0", 15, Typed, Trim, nullptr, { 14, 8, 161, 100 } },
     { u"Text46", T, u"ΣΥΝΟΛΙΚΕΣ ΕΙΣΦΟΡΕΣ*  (46)",                     u"total_contr",    12, u"0", 15, Typed, Trim, nullptr, { 14, 320, 164, 100 } },
 };
-
-constexpr RowCheck Int = RowCheck::Integer;
-constexpr RowCheck IntIf = RowCheck::IntegerIfFilled;
-constexpr RowCheck Amt = RowCheck::Amount;
-constexpr RowCheck Req = RowCheck::Required;
-constexpr RowCheck NoDig = RowCheck::NoDigits;
-constexpr int W = kSelWhole;
-constexpr int N = kSelNone;
 
 const RowRule kRules[] = {
     { u"Text21", IntIf, u"ΥΠΟΚΑΤΑΣΤΗΜΑ ΒΕΜ ΕΚΤΕΛΕΣΗΣ ΕΡΓΟΥ", 3, true, 11 },

@@ -80,6 +80,15 @@ protected:
                 { { QStringLiteral("insured_id"), registry }, { QStringLiteral("surname"), surname } });
     }
 
+    /// Rows 1 to n of 100000000 ΑΛΦΑ, 200000000 ΒΗΤΑ, 300000000 ΓΑΜΜΑ, in that order.
+    static void StoreGreekLetterRows(Kind kind, int n)
+    {
+        const std::vector<std::pair<QVariant, QString>> rows = { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
+            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") },
+            { QStringLiteral("300000000"), QStringLiteral(u"ΓΑΜΜΑ") } };
+        StoreRows(kind, { rows.begin(), rows.begin() + n });
+    }
+
     static QString RegistryShown(RowsForm* f) { return Shown(f, GetParam().registryBox); }
 };
 
@@ -197,10 +206,7 @@ TEST_P(RowsFormTest, RowsShowInTheKindsOrderWithTheRowNumberAsLastKey)
 TEST_P(RowsFormTest, NavigationStopsAtBothEndsWithItsMessages)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") },
-            { QStringLiteral("300000000"), QStringLiteral(u"ΓΑΜΜΑ") } });
+    StoreGreekLetterRows(k.kind, 3);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("PrevCmd"));
     ASSERT_EQ(rec.texts(), std::vector<QString> { kNoPrevious });
@@ -282,9 +288,7 @@ TEST_P(RowsFormTest, TheNormalPointerComesBackAroundTheInsertBoxInTheKindsOrder)
 TEST_P(RowsFormTest, NewRowStartsFromTheDefaultsAndCancelReturnsToTheShownRow)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+    StoreGreekLetterRows(k.kind, 2);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("Nextcmd"));
     Click(f, QStringLiteral("NewCmd"));
@@ -309,9 +313,7 @@ TEST_P(RowsFormTest, NewRowStartsFromTheDefaultsAndCancelReturnsToTheShownRow)
 TEST_P(RowsFormTest, CancelOfACorrectionShowsTheRowAsStored)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+    StoreGreekLetterRows(k.kind, 2);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("LastCmd"));
     Click(f, QStringLiteral("UpDateCmd"));
@@ -332,9 +334,7 @@ TEST_P(RowsFormTest, CancelOfACorrectionShowsTheRowAsStored)
 TEST_P(RowsFormTest, ACorrectionThatChangesTheRegistryNumberKeysTheRowByTheNewNumber)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+    StoreGreekLetterRows(k.kind, 2);
     RowsForm* f = OpenRows(k.kind);
     ASSERT_EQ(f->CurRowNum, QStringLiteral("1"));
     Click(f, QStringLiteral("UpDateCmd"));
@@ -402,7 +402,7 @@ TEST_P(RowsFormTest, DeletingRowKOfNRenumbersAndShowsTheFirstRow)
 TEST_P(RowsFormTest, DeletingTheOnlyRowTurnsToNewRowModeWithTheDefaults)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind, { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") } });
+    StoreGreekLetterRows(k.kind, 1);
     StoreRow(k.kind, 2, 1);
     RowsForm* f = OpenRows(k.kind);
     rec.answers.push_back(MsgAnswer::Yes);
@@ -423,7 +423,7 @@ TEST_P(RowsFormTest, DeletingTheOnlyRowTurnsToNewRowModeWithTheDefaults)
 TEST_P(RowsFormTest, AnsweringNoDeletesNothing)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind, { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") } });
+    StoreGreekLetterRows(k.kind, 1);
     RowsForm* f = OpenRows(k.kind);
     rec.answers.push_back(MsgAnswer::No);
     Click(f, QStringLiteral("DeleteCmd"));
@@ -443,9 +443,7 @@ TEST_P(RowsFormTest, ADeletionThatWouldNotRemoveExactlyOneRowIsRolledBack)
     for (const int count : { 0, 2 }) {
         SCOPED_TRACE(count);
         TestFolder::Exec(QStringLiteral("DELETE FROM ") + Table(k.kind));
-        StoreRows(k.kind,
-            { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-                { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+        StoreGreekLetterRows(k.kind, 2);
         RowsForm* f = OpenRows(k.kind);
         if (count == 0)
             TestFolder::Exec(
@@ -570,10 +568,7 @@ TEST_P(RowsFormTest, SearchFindsByRegistryNumberAndByAFoldedStartOfTheSurname)
 TEST_P(RowsFormTest, ASearchThatFindsNothingReturnsToTheRowShownBefore)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") },
-            { QStringLiteral("300000000"), QStringLiteral(u"ΓΑΜΜΑ") } });
+    StoreGreekLetterRows(k.kind, 3);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("Nextcmd"));
 
@@ -599,9 +594,7 @@ TEST_P(RowsFormTest, ASearchThatFindsNothingReturnsToTheRowShownBefore)
 TEST_P(RowsFormTest, ACancelledOrClosedSearchLeavesEverythingAsItWas)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+    StoreGreekLetterRows(k.kind, 2);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("Nextcmd"));
     // An earlier dialog left an answer behind.
@@ -664,7 +657,7 @@ TEST_P(RowsFormTest, TheHeaderWindowsRowsButtonOpensTheRowsWindow)
     const QString header
         = k.kind == Kind::Ordinary ? QStringLiteral("XEL_EMPLOYERS") : QStringLiteral("XEL_CON_EMPLOYERS");
     TestFolder::Exec(QStringLiteral("INSERT INTO ") + header + QStringLiteral(" (id) VALUES (1)"));
-    StoreRows(k.kind, { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") } });
+    StoreGreekLetterRows(k.kind, 1);
     Vars::DeclId = 1;
     Vars::PeriodFrom = QStringLiteral("012002");
     Vars::PeriodTo = QStringLiteral("032002");
@@ -706,7 +699,7 @@ TEST_P(RowsFormTest, AnInsertThatStoresNothingIsNoSuccess)
 TEST_P(RowsFormTest, ACorrectionThatStoresNothingKeepsTheCorrectionMode)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind, { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") } });
+    StoreGreekLetterRows(k.kind, 1);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("UpDateCmd"));
     Type(f, { { k.surnameBox, QStringLiteral(u"Νέο") }, { k.registryBox, QStringLiteral("555555555") } });
@@ -804,9 +797,7 @@ TEST_P(RowsFormTest, ACommittedDeletionStaysDoneWhenTheRowsCannotBeReadAgain)
 {
     const KindCase& k = GetParam();
     Vars::DeclId = 1;
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+    StoreGreekLetterRows(k.kind, 2);
     bool* failNext = nullptr;
     RowsForm* f = OpenFailing(k.kind, failNext);
     *failNext = true;
@@ -825,7 +816,7 @@ TEST_P(RowsFormTest, AFailedReadAfterACorrectionKeepsTheCorrectedRowShown)
 {
     const KindCase& k = GetParam();
     Vars::DeclId = 1;
-    StoreRows(k.kind, { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") } });
+    StoreGreekLetterRows(k.kind, 1);
     bool* failNext = nullptr;
     RowsForm* f = OpenFailing(k.kind, failNext);
     Click(f, QStringLiteral("UpDateCmd"));
@@ -862,7 +853,7 @@ TEST_P(RowsFormTest, AFailedLoadReportsAndTheHeaderWindowStays)
 TEST_P(RowsFormTest, AFailedReadWhileCancellingKeepsTheEntryAndTheTypedValues)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind, { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") } });
+    StoreGreekLetterRows(k.kind, 1);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("UpDateCmd"));
     Type(f, { { k.surnameBox, QStringLiteral(u"Άλλο") } });
@@ -886,9 +877,7 @@ TEST_P(RowsFormTest, AFailedReadWhileCancellingKeepsTheEntryAndTheTypedValues)
 TEST_P(RowsFormTest, AFailedDeletionIsRolledBackAndReported)
 {
     const KindCase& k = GetParam();
-    StoreRows(k.kind,
-        { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") } });
+    StoreGreekLetterRows(k.kind, 2);
     // The renumbering fails after the delete: nothing of the deletion may stay.
     TestFolder::Exec(QStringLiteral("CREATE TRIGGER stop BEFORE UPDATE ON ") + Table(k.kind)
         + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'renumbering refused'); END"));
