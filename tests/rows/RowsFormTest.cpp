@@ -83,9 +83,10 @@ protected:
     /// Rows 1 to n of 100000000 ΑΛΦΑ, 200000000 ΒΗΤΑ, 300000000 ΓΑΜΜΑ, in that order.
     static void StoreGreekLetterRows(Kind kind, int n)
     {
-        const std::vector<std::pair<QVariant, QString>> rows = { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
-            { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") },
-            { QStringLiteral("300000000"), QStringLiteral(u"ΓΑΜΜΑ") } };
+        const std::vector<std::pair<QVariant, QString>> rows
+            = { { QStringLiteral("100000000"), QStringLiteral(u"ΑΛΦΑ") },
+                  { QStringLiteral("200000000"), QStringLiteral(u"ΒΗΤΑ") },
+                  { QStringLiteral("300000000"), QStringLiteral(u"ΓΑΜΜΑ") } };
         StoreRows(kind, { rows.begin(), rows.begin() + n });
     }
 

@@ -2,6 +2,8 @@
 // selection in its box, the order of the rules, and the pay period against the declaration's.
 #include "rows/RowsTestSupport.h"
 
+#include <QFocusEvent>
+
 namespace {
 
 // The shared checks' messages; "To" is written in Latin letters, "Tο" with a Latin T.
@@ -336,6 +338,10 @@ TEST_F(RowsRuleOrderTest, ThePayPeriodLiesWithinTheDeclarationsPeriodBothBoundsI
         } else {
             EXPECT_EQ(rec.texts(), std::vector<QString> { kPayPeriod });
             EXPECT_TRUE(Box(f, S("Text33_1"))->hasFocus());
+            EXPECT_FALSE(Text(f, S("Text33_1"))->hasSelectedText());
+            // The window active again once the message box has closed: still nothing selected.
+            QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(Box(f, S("Text33_1")), &back);
             EXPECT_FALSE(Text(f, S("Text33_1"))->hasSelectedText());
         }
         CloseWindows();
