@@ -128,7 +128,7 @@ void BM_WindowOpen(benchmark::State& state)
     }
     state.counters["ratio_to_raw"] = window / raw;
 }
-BENCHMARK(BM_WindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 /// One move of the shown row, each of the four.
 void BM_Move(benchmark::State& state)
@@ -262,7 +262,7 @@ void BM_CancelRequery(benchmark::State& state)
     }
     state.counters["ratio_to_raw"] = cancel / raw;
 }
-BENCHMARK(BM_CancelRequery)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CancelRequery)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 /// A correction's save: the checks, the update, the requery and the return to the row.
 void BM_CorrectionRequery(benchmark::State& state)
@@ -284,7 +284,7 @@ void BM_CorrectionRequery(benchmark::State& state)
     }
     state.counters["ratio_to_raw"] = correction / raw;
 }
-BENCHMARK(BM_CorrectionRequery)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionRequery)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 /// Bytes allocated on the heap, in the arena and in chunks of their own (mmap).
 size_t heapInUse()
