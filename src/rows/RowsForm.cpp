@@ -201,14 +201,14 @@ void RowsForm::buildWindow()
 
 void RowsForm::setTabOrder()
 {
-    std::vector<QWidget*> order;
+    // The boxes, then the buttons from left to right.
     for (const RowField& f : m_kind.fields)
-        order.push_back(Box(f.box));
-    for (QWidget* w : std::initializer_list<QWidget*> { OkCmd, UpDateCmd, CancelCmd, NewCmd, ClearCmd,
-             DeleteCmd, SeekCmd, BackCmd, FirstCmd, PrevCmd, Nextcmd, LastCmd })
-        order.push_back(w);
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+        m_tabOrder.push_back(Box(f.box));
+    for (QWidget* w : std::initializer_list<QWidget*> { FirstCmd, PrevCmd, OkCmd, UpDateCmd, CancelCmd,
+             NewCmd, ClearCmd, DeleteCmd, SeekCmd, BackCmd, Nextcmd, LastCmd })
+        m_tabOrder.push_back(w);
+    for (size_t i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
 }
 
 QString RowsForm::rowsStatement() const
@@ -258,6 +258,7 @@ void RowsForm::Form_Load()
         HasRecord = false;
         openEntry(false);
     }
+    FocusFirst(m_tabOrder);
     SetNormalPointer();
 }
 

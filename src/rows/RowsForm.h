@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <vector>
 
 class QComboBox;
 class TextBox;
@@ -119,5 +120,6 @@ private:
     static void reportFailure(const Failure& failure);
 
     QHash<QString, QWidget*> m_boxes;
+    std::vector<QWidget*> m_tabOrder;
     bool m_loaded = false;
 };

@@ -110,6 +110,8 @@ TEST_P(RowsFormTest, WithoutRowsOpensInNewRowModeWithTheDesignValues)
     EXPECT_FALSE(f->UpdateMode);
     EXPECT_TRUE(rec.boxes.empty());
     EXPECT_FALSE(IsBusyPointer());
+    // The first box takes what the clerk types first.
+    EXPECT_TRUE(Box(f, k.firstBox)->hasFocus());
 
     // 10320 by 8175 twips less the border and the title bar, at 15 twips a pixel.
     EXPECT_EQ(f->size(), QSize(680, 518));
@@ -188,6 +190,8 @@ TEST_P(RowsFormTest, RowsShowInTheKindsOrderWithTheRowNumberAsLastKey)
     ASSERT_NE(f, nullptr);
     ExpectMode(f, Mode::Browse);
     EXPECT_TRUE(f->HasRecord);
+    // The boxes are locked: the first button has the focus.
+    EXPECT_TRUE(Button(f, QStringLiteral("FirstCmd"))->hasFocus());
     EXPECT_EQ(f->CurRowNum, QStringLiteral("2"));
     EXPECT_EQ(f->CurInsuredId, QString());
     EXPECT_EQ(Shown(f, k.surnameBox), QStringLiteral(u"ΖΗΤΑ"));
