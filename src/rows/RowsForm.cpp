@@ -671,12 +671,8 @@ const QString kNotStored
 
 } // namespace
 
-void RowsForm::InsertData()
+bool RowsForm::writeRow(bool insert, qint32& number)
 {
-    SetBusyPointer();
-    if (!ValidateData())
-        return;
-    qint32 number = 0;
     try {
         QStringList columns;
         QVariantList values;
@@ -684,23 +680,41 @@ void RowsForm::InsertData()
             columns << s(f.column);
             values << storedValue(f);
         }
-        number = newRowNumber();
-        values.prepend(number);
-        values.prepend(static_cast<int>(Vars::DeclId));
-        const QString sql = QStringLiteral("INSERT INTO ") + s(m_kind.table)
-            + QStringLiteral(" (id, row_num, ") + columns.join(QStringLiteral(", "))
-            + QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(columns.size())
-            + QStringLiteral(")");
+        QString sql;
+        if (insert) {
+            number = newRowNumber();
+            values.prepend(number);
+            values.prepend(static_cast<int>(Vars::DeclId));
+            sql = QStringLiteral("INSERT INTO ") + s(m_kind.table) + QStringLiteral(" (id, row_num, ")
+                + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?")
+                + QStringLiteral(", ?").repeated(columns.size()) + QStringLiteral(")");
+        } else {
+            values << Vars::TrimBlanks(CurInsuredId) << CurRowNum.toInt();
+            sql = QStringLiteral("UPDATE ") + s(m_kind.table) + QStringLiteral(" SET ")
+                + columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + keyCondition();
+        }
+        // A statement that stores nothing is no success.
         if (Vars::DbConn->Execute(sql, values) == 0) {
             SetNormalPointer();
             MsgBox(kNotStored);
-            return;
+            return false;
         }
+        return true;
     } catch (const Failure& e) {
         SetNormalPointer();
         reportFailure(e);
-        return;
+        return false;
     }
+}
+
+void RowsForm::InsertData()
+{
+    SetBusyPointer();
+    if (!ValidateData())
+        return;
+    qint32 number = 0;
+    if (!writeRow(true, number))
+        return;
     CurInsuredId = textOf(Box(m_kind.registryBox));
     CurRowNum = QString::number(number);
     HasRecord = true;
@@ -715,26 +729,9 @@ void RowsForm::UpdateData()
     SetBusyPointer();
     if (!ValidateData())
         return;
-    try {
-        QStringList columns;
-        QVariantList values;
-        for (const RowField& f : m_kind.fields) {
-            columns << s(f.column);
-            values << storedValue(f);
-        }
-        values << Vars::TrimBlanks(CurInsuredId) << CurRowNum.toInt();
-        const QString sql = QStringLiteral("UPDATE ") + s(m_kind.table) + QStringLiteral(" SET ")
-            + columns.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + keyCondition();
-        if (Vars::DbConn->Execute(sql, values) == 0) {
-            SetNormalPointer();
-            MsgBox(kNotStored);
-            return;
-        }
-    } catch (const Failure& e) {
-        SetNormalPointer();
-        reportFailure(e);
+    qint32 unused = 0;
+    if (!writeRow(false, unused))
         return;
-    }
     // The stored row is keyed by its new registry number from now on.
     CurInsuredId = Vars::TrimBlanks(textOf(Box(m_kind.registryBox)));
     SetNormalPointer();

@@ -111,6 +111,9 @@ private:
     void showEnd(void (Recordset::*move)());
     /// Moves one row on or back and shows it; at either end, the message and back again.
     void step(bool forward);
+    /// Stores the boxes as a new row (numbered into number) or over the shown row; false when
+    /// nothing was stored, which it has reported.
+    bool writeRow(bool insert, qint32& number);
     /// The row number a new row takes.
     qint32 newRowNumber() const;
     void focusFirstBox();
