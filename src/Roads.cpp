@@ -3,6 +3,8 @@
 #include "header/VemForm1.h"
 #include "header/VemForm3.h"
 #include "platform/ui/EndProgram.h"
+#include "rows/VemForm2.h"
+#include "rows/VemForm4.h"
 #include "start/StartForm.h"
 
 namespace {
@@ -36,9 +38,19 @@ FormBase* ShowHeaderForm(Kind kind)
     return loadAndShow(new VemForm3);
 }
 
-FormBase* ShowRowsForm(Kind)
+FormBase* ShowRowsForm(Kind kind)
 {
-    return nullptr;
+    RowsForm* form = kind == Kind::Ordinary ? static_cast<RowsForm*>(new VemForm2) : new VemForm4;
+    form->Form_Load();
+    if (!form->Loaded() || ProgramEnded()) {
+        // The rows could not be read (the load reported it): the header window stays.
+        form->BackPressed = true;
+        delete form;
+        return nullptr;
+    }
+    form->show();
+    form->activateWindow();
+    return form;
 }
 
 } // namespace Roads

@@ -10,7 +10,7 @@ enum class Kind { Ordinary, Construction };
 
 FormBase* ShowStartForm();
 FormBase* ShowHeaderForm(Kind kind);
-/// Answers nullptr while no rows window of the kind exists.
+/// Answers nullptr when the rows of the declaration cannot be read; the caller stays.
 FormBase* ShowRowsForm(Kind kind);
 
 } // namespace Roads

@@ -18,6 +18,10 @@ constexpr int kUnknownColumn = 3265;
 constexpr int kObjectClosed = 3704;
 constexpr int kObjectOpen = 3705;
 
+// What the 8-byte cells can address.
+constexpr qsizetype kMaxBytes = 0xffffffffLL;
+constexpr qsizetype kMaxValueBytes = 0x1fffffff;
+
 [[noreturn]] void throwNoCurrentRecord()
 {
     throw DbError(kNoCurrentRecord,
@@ -166,15 +170,17 @@ bool Recordset::Find(const QString& column, FindMatch match, const QVariant& val
     auto hit = [&](const Cell& cell) {
         if (needle.null)
             return false;
-        switch (cell.type) {
-        case SQLITE_INTEGER:
+        switch (cell.type()) {
+        case SQLITE_INTEGER: {
+            const qint64 integer = bitsOf(cell);
             if (needle.isInteger)
-                return cell.integer == needle.integer;
+                return integer == needle.integer;
             if (needle.isReal)
-                return static_cast<double>(cell.integer) == needle.real;
-            return textMatches(QByteArray::number(cell.integer));
+                return static_cast<double>(integer) == needle.real;
+            return textMatches(QByteArray::number(integer));
+        }
         case SQLITE_FLOAT: {
-            const double d = std::bit_cast<double>(cell.integer);
+            const double d = std::bit_cast<double>(bitsOf(cell));
             if (needle.isInteger)
                 return d == static_cast<double>(needle.integer);
             if (needle.isReal)
@@ -183,7 +189,7 @@ bool Recordset::Find(const QString& column, FindMatch match, const QVariant& val
         }
         case SQLITE_TEXT:
         case SQLITE_BLOB:
-            return textMatches(QByteArrayView(blob + cell.integer, cell.size));
+            return textMatches(QByteArrayView(blob + cell.offset, cell.size()));
         default: // SQL NULL equals nothing and begins with nothing
             return false;
         }
@@ -223,18 +229,25 @@ int Recordset::columnIndex(const QString& column) const
     throw DbError(kUnknownColumn, QStringLiteral("the record set has no column named %1").arg(column));
 }
 
+qint64 Recordset::bitsOf(const Cell& cell) const
+{
+    qint64 bits;
+    std::memcpy(&bits, m_blob.constData() + cell.offset, sizeof bits);
+    return bits;
+}
+
 QVariant Recordset::value(qsizetype row, int col) const
 {
     const Cell& cell = m_cells[static_cast<size_t>(row * m_columns.size() + col)];
-    switch (cell.type) {
+    switch (cell.type()) {
     case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(cell.integer));
+        return QVariant(static_cast<qlonglong>(bitsOf(cell)));
     case SQLITE_FLOAT:
-        return QVariant(std::bit_cast<double>(cell.integer));
+        return QVariant(std::bit_cast<double>(bitsOf(cell)));
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(m_blob.constData() + cell.integer, cell.size));
+        return QVariant(QString::fromUtf8(m_blob.constData() + cell.offset, cell.size()));
     case SQLITE_BLOB:
-        return QVariant(m_blob.mid(cell.integer, cell.size));
+        return QVariant(m_blob.mid(cell.offset, cell.size()));
     default:
         return QVariant();
     }
@@ -265,33 +278,45 @@ void Recordset::load()
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (int c = 0; c < columnCount; ++c) {
-            Cell cell { 0, sqlite3_column_type(stmt, c), 0 };
-            switch (cell.type) {
+            const int type = sqlite3_column_type(stmt, c);
+            const void* data = nullptr;
+            qint64 number = 0;
+            qsizetype size = 0;
+            switch (type) {
             case SQLITE_INTEGER:
-                cell.integer = sqlite3_column_int64(stmt, c);
+                number = sqlite3_column_int64(stmt, c);
+                data = &number;
+                size = sizeof number;
                 break;
             case SQLITE_FLOAT:
-                cell.integer = std::bit_cast<qint64>(sqlite3_column_double(stmt, c));
+                number = std::bit_cast<qint64>(sqlite3_column_double(stmt, c));
+                data = &number;
+                size = sizeof number;
                 break;
             case SQLITE_TEXT:
-            case SQLITE_BLOB: {
+            case SQLITE_BLOB:
                 // The pointer first, then the byte count of that form.
-                const void* data
-                    = cell.type == SQLITE_TEXT ? sqlite3_column_text(stmt, c) : sqlite3_column_blob(stmt, c);
-                cell.size = sqlite3_column_bytes(stmt, c);
-                cell.integer = blobUsed;
-                if (blobUsed + cell.size > blob.size()) {
-                    blob.resize(std::max(2 * blob.size(), blobUsed + cell.size));
-                    blobData = blob.data();
-                }
-                if (cell.size > 0)
-                    std::memcpy(blobData + blobUsed, data, static_cast<size_t>(cell.size));
-                blobUsed += cell.size;
+                data = type == SQLITE_TEXT ? sqlite3_column_text(stmt, c) : sqlite3_column_blob(stmt, c);
+                size = sqlite3_column_bytes(stmt, c);
                 break;
-            }
             default:
                 break;
             }
+            if (blobUsed + size > kMaxBytes || size > kMaxValueBytes) {
+                sqlite3_finalize(stmt);
+                throw DbError(SQLITE_TOOBIG, QStringLiteral("string or blob too big"));
+            }
+            if (blobUsed + size > blob.size()) {
+                blob.resize(std::max(2 * blob.size(), blobUsed + size));
+                blobData = blob.data();
+            }
+            if (size > 0)
+                std::memcpy(blobData + blobUsed, data, static_cast<size_t>(size));
+            // Numbers keep their 8 bytes but count as no text.
+            const qsizetype shownSize = type == SQLITE_TEXT || type == SQLITE_BLOB ? size : 0;
+            const Cell cell { static_cast<quint32>(blobUsed),
+                static_cast<quint32>(shownSize) << 3 | static_cast<quint32>(type) };
+            blobUsed += size;
             cells.push_back(cell);
         }
         ++rows;
@@ -302,6 +327,7 @@ void Recordset::load()
         throw error;
     }
     sqlite3_finalize(stmt);
+    cells.shrink_to_fit();
     blob.truncate(blobUsed);
     blob.squeeze();
 

@@ -73,12 +73,15 @@ private:
     QStringList m_columns;
     // Every value of every row, kept as its type and a slice of one byte buffer so that
     // opening costs little beyond the statement itself; fields become QVariants on reading.
+    // A cell takes 8 bytes: the rows of a large declaration cost little more than their texts.
     struct Cell
     {
-        qint64 integer; // integer value, bits of a real, or offset into m_blob of text and blob
-        int type; // SQLite's fundamental type
-        int size; // byte count of text and blob
+        quint32 offset; // into m_blob: the text or blob bytes, or the 8 bytes of a number
+        quint32 sizeAndType; // byte count in the high bits, SQLite's fundamental type in the low 3
+        int type() const { return static_cast<int>(sizeAndType & 7u); }
+        int size() const { return static_cast<int>(sizeAndType >> 3); }
     };
+    qint64 bitsOf(const Cell& cell) const; // the 8 bytes of an integer or a real
     std::vector<Cell> m_cells;
     QByteArray m_blob;
     qsizetype m_rows = 0;

@@ -6,6 +6,7 @@
 #include "start/Vars.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
@@ -42,11 +43,16 @@ void FormBase::LoadPicture(QLabel* target, const QString& fileName)
         target->setPixmap(picture);
 }
 
-void FormBase::LoadIcon()
+void LoadWindowIcon(QWidget* window)
 {
     const QString path = AppPath() + QStringLiteral("/xelmain.ico");
     if (Vars::FileExists(path))
-        setWindowIcon(QIcon(path));
+        window->setWindowIcon(QIcon(path));
+}
+
+void FormBase::LoadIcon()
+{
+    LoadWindowIcon(this);
 }
 
 void FormBase::Form_Resize()
@@ -71,15 +77,32 @@ void FormBase::resizeEvent(QResizeEvent* event)
     Form_Resize();
 }
 
-QLabel* FormBase::MakeLabel(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent)
+QLabel* CaptionLabel(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(caption, parent ? parent : this);
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     if (buddy)
         label->setBuddy(buddy);
     return label;
+}
+
+QLabel* FormBase::MakeLabel(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent)
+{
+    return CaptionLabel(name, caption, buddy, parent ? parent : this);
+}
+
+QLabel* FormBase::MakeHeading(const QString& text, const QRect& geometry)
+{
+    QLabel* heading = MakeLabel(QStringLiteral("Label1"), text);
+    QFont font = heading->font();
+    font.setPointSizeF(13.5);
+    font.setBold(true);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setGeometry(geometry);
+    return heading;
 }
 
 QPushButton* FormBase::MakeButton(const QString& name, const QString& caption, QWidget* parent)

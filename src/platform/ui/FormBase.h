@@ -7,6 +7,12 @@
 #include <initializer_list>
 #include <vector>
 
+/// A label with a caption, named, made the buddy of its box (so that a screen reader names the
+/// box by the caption), in plain text that wraps.
+QLabel* CaptionLabel(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent);
+/// Gives a window the icon xelmain.ico of the program's folder, when it exists.
+void LoadWindowIcon(QWidget* window);
+
 /// What every main window of the program shares: a fixed outer size and position in twips,
 /// the optional icon, deletion when unloaded and the unload question hook.
 class FormBase : public QWidget
@@ -49,6 +55,8 @@ protected:
     /// a screen reader names the box by the caption.
     QLabel* MakeLabel(
         const QString& name, const QString& caption, QWidget* buddy = nullptr, QWidget* parent = nullptr);
+    /// The window's heading "Label1": bold, centered, in the larger type.
+    QLabel* MakeHeading(const QString& text, const QRect& geometry);
     QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
 private:

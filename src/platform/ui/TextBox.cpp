@@ -40,6 +40,10 @@ void TextBox::GotFocus()
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // The window becoming active again (after a message box) gives the focus back to the box
+    // that had it: that is no new focus, and the selection that a check made stays.
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        return;
     GotFocus();
     // A click places the cursor after the focus arrives; select again once it has.
     if (event->reason() == Qt::MouseFocusReason)

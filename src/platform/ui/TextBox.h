@@ -21,7 +21,8 @@ public:
     int SelStart() const;
     int SelLength() const;
 
-    /// The focus rule, run whenever the box gets the focus.
+    /// The focus rule, run whenever the box gets the focus from another control (not when
+    /// its window becomes active again).
     void GotFocus();
 
 protected:
