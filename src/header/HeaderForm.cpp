@@ -91,13 +91,7 @@ void HeaderForm::buildWindow()
     Img->setGeometry(8, 4, 110, 38);
     Img->setScaledContents(true);
 
-    Label1 = MakeLabel(QStringLiteral("Label1"), QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ ΕΡΓΟΔΟΤΗ"));
-    QFont heading = Label1->font();
-    heading.setPointSizeF(13.5);
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(124, 8, width - 248, 30);
+    Label1 = MakeHeading(QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ ΕΡΓΟΔΟΤΗ"), QRect(124, 8, width - 248, 30));
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
