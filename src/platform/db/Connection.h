@@ -42,6 +42,7 @@ public:
 
 private:
     friend class Recordset;
+    friend class ForwardRecordset;
 
     // The handle of an open connection; throws when the connection is closed.
     sqlite3* openHandle() const;

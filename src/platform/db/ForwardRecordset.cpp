@@ -1,0 +1,162 @@
+#include "platform/db/ForwardRecordset.h"
+
+#include "platform/db/DbError.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+// The record set's own numbers, the same as Recordset's.
+constexpr int kNoCurrentRecord = 3021;
+constexpr int kUnknownColumn = 3265;
+constexpr int kObjectClosed = 3704;
+constexpr int kObjectOpen = 3705;
+
+[[noreturn]] void throwNoCurrentRecord()
+{
+    throw DbError(kNoCurrentRecord,
+        QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                       "deleted. Requested operation requires a current record."));
+}
+
+} // namespace
+
+ForwardRecordset::~ForwardRecordset()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void ForwardRecordset::Open(const QString& sql, Connection& connection, const QVariantList& params)
+{
+    if (m_stmt)
+        throw DbError(kObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
+    sqlite3_stmt* stmt = connection.prepare(sql, params);
+    const int columnCount = sqlite3_column_count(stmt);
+    if (columnCount == 0) {
+        sqlite3_finalize(stmt);
+        throw DbError(SQLITE_MISUSE, QStringLiteral("the statement returns no rows to read"));
+    }
+    QStringList columns;
+    columns.reserve(columnCount);
+    for (int c = 0; c < columnCount; ++c)
+        columns.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+
+    m_conn = &connection;
+    m_stmt = stmt;
+    m_columns = std::move(columns);
+    try {
+        step();
+    } catch (...) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        m_conn = nullptr;
+        m_columns.clear();
+        throw;
+    }
+    m_bof = m_eof;
+}
+
+void ForwardRecordset::Close()
+{
+    requireOpen();
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_conn = nullptr;
+    m_columns.clear();
+    m_bof = false;
+    m_eof = true;
+}
+
+ObjectState ForwardRecordset::State() const
+{
+    return m_stmt ? ObjectState::Open : ObjectState::Closed;
+}
+
+bool ForwardRecordset::BOF() const
+{
+    requireOpen();
+    return m_bof;
+}
+
+bool ForwardRecordset::EOF() const
+{
+    requireOpen();
+    return m_eof;
+}
+
+void ForwardRecordset::MoveNext()
+{
+    if (EOF())
+        throwNoCurrentRecord();
+    step();
+}
+
+QVariant ForwardRecordset::Field(const QString& column) const
+{
+    return Field(ColumnIndex(column));
+}
+
+int ForwardRecordset::ColumnIndex(const QString& column) const
+{
+    requireOpen();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw DbError(kUnknownColumn, QStringLiteral("the record set has no column named %1").arg(column));
+}
+
+QVariant ForwardRecordset::Field(int index) const
+{
+    requireRow(index);
+    switch (sqlite3_column_type(m_stmt, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, index));
+    case SQLITE_TEXT:
+        return QVariant(Text(index));
+    case SQLITE_BLOB: {
+        const char* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, index)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QString ForwardRecordset::Text(int index) const
+{
+    requireRow(index);
+    // The pointer first, then the byte count of that form.
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+}
+
+void ForwardRecordset::requireOpen() const
+{
+    if (!m_stmt)
+        throw DbError(kObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+}
+
+void ForwardRecordset::requireRow(int index) const
+{
+    requireOpen();
+    if (m_eof)
+        throwNoCurrentRecord();
+    if (index < 0 || index >= m_columns.size())
+        throw DbError(
+            kUnknownColumn, QStringLiteral("the record set has no column at position %1").arg(index));
+}
+
+void ForwardRecordset::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) {
+        m_eof = false;
+        return;
+    }
+    m_eof = true;
+    if (rc != SQLITE_DONE)
+        throw DbError(rc & 0xff, QString::fromUtf8(sqlite3_errmsg(m_conn->handle())));
+}
