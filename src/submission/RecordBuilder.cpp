@@ -90,7 +90,8 @@ void RecordBuilder::locateUnencodable(const ForwardRecordset& rows) const
             const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
             const QString character = text.mid(at, length);
             QStringEncoder probe = Windows1253Encoder();
-            (void)probe.encode(character);
+            // The encoding runs when its result is taken.
+            const QByteArray bytes = probe.encode(character);
             if (probe.hasError())
                 throw RecordFault { RecordFault::What::NotInCodePage, f.source.toString(), f.width,
                     character };
