@@ -257,3 +257,82 @@ protected:
     int dialogShown = 0;
     bool busyWhileDialogOpen = true;
 };
+
+/// Stores rows 1 to count of declaration declId, each of its own person numbered as its row,
+/// except that the last `sameAsBefore` rows repeat the person of the row before them. Every
+/// value fits its field; ExpectedBulkPerson and ExpectedBulkInsurance give their records.
+inline void InsertBulkRows(Roads::Kind kind, int declId, int count, int sameAsBefore = 0)
+{
+    const QString person = QStringLiteral("printf('%09d', CASE WHEN n > %1 THEN %1 ELSE n END)").arg(count - sameAsBefore);
+    const QString cte = QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < %1) ")
+                            .arg(count);
+    if (kind == Roads::Kind::Ordinary) {
+        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYEES ") + cte + QStringLiteral("SELECT %1, n, '1', '5211', ").arg(declId)
+            + person
+            + QStringLiteral(u", '12345678901', 'ΕΠΩΝΥΜΟ', 'ΟΝΟΜΑ', 'ΠΑΤΡΩΝΥΜΟ', 'ΜΗΤΡΩΝΥΜΟ', '05/03/1970', "
+                             u"'111222333', '1', '0', '2', '101010', '', '1', '01', '2002', '01/01/2002', "
+                             u"'31/01/2002', '01', '25', '30,5', '762,5', '120', '200,1', '320,1', '0', '12,5', '0', "
+                             u"'320,1' FROM c"));
+    } else {
+        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_CON_EMPLOYEES ") + cte + QStringLiteral("SELECT %1, n, '45', ").arg(declId)
+            + person
+            + QStringLiteral(u", '23456789012', 'ΕΠΩΝΥΜΟ', 'ΟΝΟΜΑ', 'ΠΑΤΡΩΝΥΜΟ', 'ΜΗΤΡΩΝΥΜΟ', '01/12/1965', "
+                             u"'222333444', '0', '2', '1', '202020', '', '12', '01/02/2003', '28/02/2003', '01', '25', "
+                             u"'45,2', '1130', '3', '20', '180,8', '300', '480,8' FROM c"));
+    }
+}
+
+inline ExpectedLine ExpectedBulkPerson(Roads::Kind kind, int person)
+{
+    ExpectedLine line = {
+        { "record", "2" },
+        { "insured_id", Digits(person, 9) },
+        { "amka", kind == Roads::Kind::Ordinary ? "12345678901" : "23456789012" },
+        { "surname", Left(QStringLiteral(u"ΕΠΩΝΥΜΟ"), 50) },
+        { "name", Left(QStringLiteral(u"ΟΝΟΜΑ"), 30) },
+        { "father_name", Left(QStringLiteral(u"ΠΑΤΡΩΝΥΜΟ"), 30) },
+        { "mother_name", Left(QStringLiteral(u"ΜΗΤΡΩΝΥΜΟ"), 30) },
+        { "birth_date", kind == Roads::Kind::Ordinary ? "05031970" : "01121965" },
+        { "taxation_id", kind == Roads::Kind::Ordinary ? "111222333" : "222333444" },
+    };
+    if (kind == Roads::Kind::Construction)
+        line.push_back({ "married_status", "1" });
+    return line;
+}
+
+inline ExpectedLine ExpectedBulkInsurance(Roads::Kind kind)
+{
+    if (kind == Roads::Kind::Ordinary) {
+        return { { "record", "3" }, { "emp_branch_id", "0001" }, { "kad", "5211" }, { "full_day", "1" },
+            { "all_days", "0" }, { "sundays_sum", "2" }, { "insur_categ_code", "101010" },
+            { "special_insur_code", "00" }, { "covcod_cover_code", "0001" }, { "sal_month", "01" },
+            { "sal_year", "2002" }, { "sal_from", "01012002" }, { "sal_to", "31012002" }, { "wage_code", "01" },
+            { "insurance_days", "025" }, { "daily_wages", "0000003050" }, { "salary", "0000076250" },
+            { "insured_contr", "0000012000" }, { "employer_contr", "0000020010" }, { "total_contr", "00000032010" },
+            { "subsidy_amount", "0000000000" }, { "emp_subsidy_percent", "01250" },
+            { "emp_subsidy_amount", "0000000000" }, { "payed_contr", "00000032010" } };
+    }
+    return { { "record", "3" }, { "vem_code", "045" }, { "triennium_num", "2" }, { "sundays_sum", "1" },
+        { "categ_code", "202020" }, { "special_code", "00" }, { "cover_code", "0012" }, { "sal_from", "01022003" },
+        { "sal_to", "28022003" }, { "wage_code", "01" }, { "insurance_days", "25" }, { "daily_wages", "0000004520" },
+        { "salary", "0000113000" }, { "phase_code", "03" }, { "costing_days", "20" },
+        { "insured_contr", "0000018080" }, { "employer_contr", "0000030000" }, { "total_contr", "00000048080" } };
+}
+
+/// A head of a kind with its submission date, declaration 1 of the period 01/2002 (ordinary,
+/// to 03/2002) or 02/2003 (construction).
+inline void InsertHead(Roads::Kind kind, int declId, const QString& submissionDate = QStringLiteral("15/04/2002"))
+{
+    if (kind == Roads::Kind::Ordinary) {
+        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYERS (id, declaration_type, declaration_descr, "
+                                        "orgbra_branch_code, employer_name, from_month, from_year, to_month, "
+                                        "to_year, createfldate) VALUES (?, '01', ?, '12', ?, '01', '2002', '03', "
+                                        "'2002', ?)"),
+            { declId, QStringLiteral(u"ΚΑΝΟΝΙΚΗ"), QStringLiteral(u"ΠΑΠΑΔΟΠΟΥΛΟΣ Α.Ε."), submissionDate });
+    } else {
+        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_CON_EMPLOYERS (id, declare_type, vem_code, emp_name, "
+                                        "from_month, from_year, createfldate) VALUES (?, '01', '45', ?, '02', "
+                                        "'2003', ?)"),
+            { declId, QStringLiteral(u"ΔΟΜΙΚΗ Α.Τ.Ε."), submissionDate });
+    }
+}
