@@ -267,7 +267,7 @@ void Run::fail(const Failure& failure)
     m_files.reset();
     QString text = FailureLines(failureHeading(), failure);
     if (const auto* partial = dynamic_cast<const CommitFailure*>(&failure))
-        text += QStringLiteral(u" Τα αρχεία %1 έχουν ήδη αντικατασταθεί.")
+        text += QStringLiteral(u" Αρχεία που έχουν ήδη αντικατασταθεί: %1.")
                     .arg(partial->replaced.join(QStringLiteral(", ")));
     MsgBox(text, MsgStyle::OkOnly, MessageTitle());
 }

@@ -263,22 +263,26 @@ protected:
 /// value fits its field; ExpectedBulkPerson and ExpectedBulkInsurance give their records.
 inline void InsertBulkRows(Roads::Kind kind, int declId, int count, int sameAsBefore = 0)
 {
-    const QString person = QStringLiteral("printf('%09d', CASE WHEN n > %1 THEN %1 ELSE n END)").arg(count - sameAsBefore);
-    const QString cte = QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < %1) ")
-                            .arg(count);
+    const QString person
+        = QStringLiteral("printf('%09d', CASE WHEN n > %1 THEN %1 ELSE n END)").arg(count - sameAsBefore);
+    const QString cte
+        = QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < %1) ")
+              .arg(count);
     if (kind == Roads::Kind::Ordinary) {
-        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYEES ") + cte + QStringLiteral("SELECT %1, n, '1', '5211', ").arg(declId)
-            + person
-            + QStringLiteral(u", '12345678901', 'ΕΠΩΝΥΜΟ', 'ΟΝΟΜΑ', 'ΠΑΤΡΩΝΥΜΟ', 'ΜΗΤΡΩΝΥΜΟ', '05/03/1970', "
-                             u"'111222333', '1', '0', '2', '101010', '', '1', '01', '2002', '01/01/2002', "
-                             u"'31/01/2002', '01', '25', '30,5', '762,5', '120', '200,1', '320,1', '0', '12,5', '0', "
-                             u"'320,1' FROM c"));
+        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYEES ") + cte
+            + QStringLiteral("SELECT %1, n, '1', '5211', ").arg(declId) + person
+            + QStringLiteral(
+                u", '12345678901', 'ΕΠΩΝΥΜΟ', 'ΟΝΟΜΑ', 'ΠΑΤΡΩΝΥΜΟ', 'ΜΗΤΡΩΝΥΜΟ', '05/03/1970', "
+                u"'111222333', '1', '0', '2', '101010', '', '1', '01', '2002', '01/01/2002', "
+                u"'31/01/2002', '01', '25', '30,5', '762,5', '120', '200,1', '320,1', '0', '12,5', '0', "
+                u"'320,1' FROM c"));
     } else {
-        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_CON_EMPLOYEES ") + cte + QStringLiteral("SELECT %1, n, '45', ").arg(declId)
-            + person
-            + QStringLiteral(u", '23456789012', 'ΕΠΩΝΥΜΟ', 'ΟΝΟΜΑ', 'ΠΑΤΡΩΝΥΜΟ', 'ΜΗΤΡΩΝΥΜΟ', '01/12/1965', "
-                             u"'222333444', '0', '2', '1', '202020', '', '12', '01/02/2003', '28/02/2003', '01', '25', "
-                             u"'45,2', '1130', '3', '20', '180,8', '300', '480,8' FROM c"));
+        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_CON_EMPLOYEES ") + cte
+            + QStringLiteral("SELECT %1, n, '45', ").arg(declId) + person
+            + QStringLiteral(
+                u", '23456789012', 'ΕΠΩΝΥΜΟ', 'ΟΝΟΜΑ', 'ΠΑΤΡΩΝΥΜΟ', 'ΜΗΤΡΩΝΥΜΟ', '01/12/1965', "
+                u"'222333444', '0', '2', '1', '202020', '', '12', '01/02/2003', '28/02/2003', '01', '25', "
+                u"'45,2', '1130', '3', '20', '180,8', '300', '480,8' FROM c"));
     }
 }
 
@@ -306,33 +310,38 @@ inline ExpectedLine ExpectedBulkInsurance(Roads::Kind kind)
         return { { "record", "3" }, { "emp_branch_id", "0001" }, { "kad", "5211" }, { "full_day", "1" },
             { "all_days", "0" }, { "sundays_sum", "2" }, { "insur_categ_code", "101010" },
             { "special_insur_code", "00" }, { "covcod_cover_code", "0001" }, { "sal_month", "01" },
-            { "sal_year", "2002" }, { "sal_from", "01012002" }, { "sal_to", "31012002" }, { "wage_code", "01" },
-            { "insurance_days", "025" }, { "daily_wages", "0000003050" }, { "salary", "0000076250" },
-            { "insured_contr", "0000012000" }, { "employer_contr", "0000020010" }, { "total_contr", "00000032010" },
-            { "subsidy_amount", "0000000000" }, { "emp_subsidy_percent", "01250" },
-            { "emp_subsidy_amount", "0000000000" }, { "payed_contr", "00000032010" } };
+            { "sal_year", "2002" }, { "sal_from", "01012002" }, { "sal_to", "31012002" },
+            { "wage_code", "01" }, { "insurance_days", "025" }, { "daily_wages", "0000003050" },
+            { "salary", "0000076250" }, { "insured_contr", "0000012000" }, { "employer_contr", "0000020010" },
+            { "total_contr", "00000032010" }, { "subsidy_amount", "0000000000" },
+            { "emp_subsidy_percent", "01250" }, { "emp_subsidy_amount", "0000000000" },
+            { "payed_contr", "00000032010" } };
     }
     return { { "record", "3" }, { "vem_code", "045" }, { "triennium_num", "2" }, { "sundays_sum", "1" },
-        { "categ_code", "202020" }, { "special_code", "00" }, { "cover_code", "0012" }, { "sal_from", "01022003" },
-        { "sal_to", "28022003" }, { "wage_code", "01" }, { "insurance_days", "25" }, { "daily_wages", "0000004520" },
-        { "salary", "0000113000" }, { "phase_code", "03" }, { "costing_days", "20" },
-        { "insured_contr", "0000018080" }, { "employer_contr", "0000030000" }, { "total_contr", "00000048080" } };
+        { "categ_code", "202020" }, { "special_code", "00" }, { "cover_code", "0012" },
+        { "sal_from", "01022003" }, { "sal_to", "28022003" }, { "wage_code", "01" },
+        { "insurance_days", "25" }, { "daily_wages", "0000004520" }, { "salary", "0000113000" },
+        { "phase_code", "03" }, { "costing_days", "20" }, { "insured_contr", "0000018080" },
+        { "employer_contr", "0000030000" }, { "total_contr", "00000048080" } };
 }
 
 /// A head of a kind with its submission date, declaration 1 of the period 01/2002 (ordinary,
 /// to 03/2002) or 02/2003 (construction).
-inline void InsertHead(Roads::Kind kind, int declId, const QString& submissionDate = QStringLiteral("15/04/2002"))
+inline void InsertHead(
+    Roads::Kind kind, int declId, const QString& submissionDate = QStringLiteral("15/04/2002"))
 {
     if (kind == Roads::Kind::Ordinary) {
-        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYERS (id, declaration_type, declaration_descr, "
-                                        "orgbra_branch_code, employer_name, from_month, from_year, to_month, "
-                                        "to_year, createfldate) VALUES (?, '01', ?, '12', ?, '01', '2002', '03', "
-                                        "'2002', ?)"),
+        TestFolder::Exec(
+            QStringLiteral("INSERT INTO XEL_EMPLOYERS (id, declaration_type, declaration_descr, "
+                           "orgbra_branch_code, employer_name, from_month, from_year, to_month, "
+                           "to_year, createfldate) VALUES (?, '01', ?, '12', ?, '01', '2002', '03', "
+                           "'2002', ?)"),
             { declId, QStringLiteral(u"ΚΑΝΟΝΙΚΗ"), QStringLiteral(u"ΠΑΠΑΔΟΠΟΥΛΟΣ Α.Ε."), submissionDate });
     } else {
-        TestFolder::Exec(QStringLiteral("INSERT INTO XEL_CON_EMPLOYERS (id, declare_type, vem_code, emp_name, "
-                                        "from_month, from_year, createfldate) VALUES (?, '01', '45', ?, '02', "
-                                        "'2003', ?)"),
+        TestFolder::Exec(
+            QStringLiteral("INSERT INTO XEL_CON_EMPLOYERS (id, declare_type, vem_code, emp_name, "
+                           "from_month, from_year, createfldate) VALUES (?, '01', '45', ?, '02', "
+                           "'2003', ?)"),
             { declId, QStringLiteral(u"ΔΟΜΙΚΗ Α.Τ.Ε."), submissionDate });
     }
 }
