@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <span>
 #include <vector>
@@ -34,19 +35,41 @@ public:
     /// throws DbError 3265.
     RecordBuilder(std::span<const RecordField> fields, const ForwardRecordset& rows);
 
-    /// The record of the current row; throws RecordFault.
-    QByteArray Build(const ForwardRecordset& rows);
+    /// The record of the current row, valid until the next Build; throws RecordFault.
+    const QByteArray& Build(const ForwardRecordset& rows);
 
-    /// The text of one field from a stored value (null as the empty text), before the checks.
+    /// The text of one field from a stored value (null as the empty text), before the checks:
+    /// the shared formats PadNumber, PadText and DateDigits.
     static QString FieldText(const RecordField& field, const QString& value);
 
 private:
-    void locateUnencodable(const ForwardRecordset& rows) const;
+    // Writes a field into its place of the line. ASCII values and composed texts are written
+    // straight from their bytes with the result of FieldText; others go through FieldText.
+    void putField(size_t index, QByteArrayView value);
+    bool putAscii(const RecordField& field, QByteArrayView value, char* out) const;
+    bool putComposedText(const RecordField& field, QByteArrayView value, char* out);
+    void putGeneral(const RecordField& field, QByteArrayView value, char* out);
+    // Writes a text in Windows-1253, one byte per character.
+    char* putEncoded(const RecordField& field, QStringView text, char* out);
+    // The byte of a character as the library's Windows-1253 encoder gives it, asked once per
+    // character and remembered; -1 for a character that the code page cannot hold.
+    int byteOf(char16_t c)
+    {
+        const short known = m_bytes[c];
+        return known != kNotAsked ? known : askEncoder(c);
+    }
+    int askEncoder(char16_t c);
+    [[noreturn]] void fault(
+        RecordFault::What what, const RecordField& field, const QString& character = {}) const;
 
     std::span<const RecordField> m_fields;
+    int m_first; // position of the first field in the line
     std::vector<int> m_columns; // position of each field's column; -1 for a fixed field
-    QString m_line;
-    QStringEncoder m_encoder;
+    std::vector<char16_t> m_scratch;
+    QByteArray m_line; // the line being built, every field in its place
+    static constexpr short kNotAsked = -2;
+    std::vector<short> m_bytes; // byteOf's answers by character
+    QStringDecoder m_decoder;
 };
 
 /// A Windows-1253 encoder; throws Failure when the platform has none.

@@ -23,7 +23,17 @@ namespace {
 constexpr int kMostFiles = 99;
 
 // The last person before any row: no stored registry number equals it.
-const QString kPersonMarker = QStringLiteral("&$%^&*()$%");
+const QByteArray kPersonMarker = QByteArrayLiteral("&$%^&*()$%");
+
+// A registry number's UTF-8 bytes without the blanks at both ends.
+QByteArrayView trimmedBlanks(QByteArrayView bytes)
+{
+    while (bytes.startsWith(' '))
+        bytes = bytes.sliced(1);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
 
 QString failureHeading()
 {
@@ -110,7 +120,7 @@ private:
     void writeFiles();
     void startFile();
     QByteArray headerString();
-    QByteArray rowRecord(RecordBuilder& builder);
+    const QByteArray& rowRecord(RecordBuilder& builder);
     void fail(const Failure& failure);
 
     const Roads::Kind m_kindId;
@@ -197,7 +207,7 @@ void Run::writeFiles()
     m_insuredColumn = m_rs.ColumnIndex(QStringLiteral("insured_id"));
     m_surnameColumn = m_rs.ColumnIndex(QStringLiteral("surname"));
 
-    QString lastPerson = kPersonMarker;
+    QByteArray lastPerson = kPersonMarker;
     bool newFile = false;
     for (; !m_rs.EOF(); m_rs.MoveNext()) {
         // Split test: the margin covers the most that one row and the closing "EOF" add.
@@ -210,12 +220,12 @@ void Run::writeFiles()
         }
         // Person test, on the registry number trimmed: the rows of one person share one
         // record "2" per file; a row without a registry number always gets its own.
-        const QString insuredId = Vars::TrimBlanks(m_rs.Text(m_insuredColumn));
-        if (insuredId != lastPerson || newFile) {
+        const QByteArrayView insuredId = trimmedBlanks(m_rs.Utf8(m_insuredColumn));
+        if (insuredId != QByteArrayView(lastPerson) || newFile) {
             newFile = false;
             m_files->WriteLine(rowRecord(person));
             m_bytes += m_kind.record2Bytes;
-            lastPerson = insuredId.isEmpty() ? kPersonMarker : insuredId;
+            lastPerson = insuredId.isEmpty() ? kPersonMarker : insuredId.toByteArray();
         }
         m_files->WriteLine(rowRecord(insurance));
         m_bytes += m_kind.record3Bytes;
@@ -248,7 +258,7 @@ QByteArray Run::headerString()
     }
 }
 
-QByteArray Run::rowRecord(RecordBuilder& builder)
+const QByteArray& Run::rowRecord(RecordBuilder& builder)
 {
     try {
         return builder.Build(m_rs);

@@ -79,8 +79,12 @@ void SubmissionFiles::StartFile(const QString& name)
 
 void SubmissionFiles::WriteLine(const QByteArray& line)
 {
-    m_buffer += line;
-    m_buffer += "\r\n";
+    const qsizetype used = m_buffer.size();
+    m_buffer.resize(used + line.size() + 2);
+    char* out = m_buffer.data() + used;
+    std::memcpy(out, line.constData(), static_cast<size_t>(line.size()));
+    out[line.size()] = '\r';
+    out[line.size() + 1] = '\n';
     if (m_buffer.size() >= kBufferSize)
         flush();
 }
@@ -151,7 +155,7 @@ void SubmissionFiles::flush()
         return;
     writeAll(m_files.back(), m_buffer.constData(), m_buffer.size(), m_written);
     m_written += m_buffer.size();
-    m_buffer.clear();
+    m_buffer.resize(0); // keeps its room
 }
 
 void SubmissionFiles::writeAll(File& file, const char* data, qint64 size, qint64 offset)

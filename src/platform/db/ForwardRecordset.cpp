@@ -127,10 +127,15 @@ QVariant ForwardRecordset::Field(int index) const
 
 QString ForwardRecordset::Text(int index) const
 {
+    return QString::fromUtf8(Utf8(index));
+}
+
+QByteArrayView ForwardRecordset::Utf8(int index) const
+{
     requireRow(index);
     // The pointer first, then the byte count of that form.
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(m_stmt, index) : 0);
 }
 
 void ForwardRecordset::requireOpen() const

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,6 +47,8 @@ public:
     QVariant Field(int index) const;
     /// The column's value as text, SQL NULL as the empty text, without a QVariant in between.
     QString Text(int index) const;
+    /// The column's value as UTF-8 bytes, SQL NULL as no bytes; valid until the next move.
+    QByteArrayView Utf8(int index) const;
 
     QStringList ColumnNames() const { return m_columns; }
 

@@ -1,0 +1,318 @@
+// Writing the submission files of a 100,000-row ordinary declaration, against a plain SQLCipher
+// loop that reads the same rows with the same statement, writes each row's columns joined as
+// one line to files of the same size in the same folder and syncs them as the writer's commit
+// does. The writer should take at most 1.5 times the loop, and its peak memory should not grow
+// with the number of rows.
+
+#include "platform/db/Connection.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/MsgBox.h"
+#include "start/DbSchema.h"
+#include "start/Vars.h"
+#include "submission/Submission.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sqlcipher/sqlite3.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kLargeRows = 100'000;
+constexpr int kSmallRows = 25'000;
+constexpr qint64 kSizeLimit = 1'400'000;
+
+QString digits(QRandomGenerator& gen, int count)
+{
+    QString s;
+    for (int i = 0; i < count; ++i)
+        s += QChar(u'0' + gen.bounded(10));
+    return s;
+}
+
+QString amount(QRandomGenerator& gen, int maxWhole)
+{
+    return u"%1,%2"_s.arg(gen.bounded(maxWhole)).arg(gen.bounded(100), 2, 10, QChar(u'0'));
+}
+
+QString date(QRandomGenerator& gen, int fromYear, int years)
+{
+    return u"%1/%2/%3"_s.arg(1 + gen.bounded(28), 2, 10, QChar(u'0'))
+        .arg(1 + gen.bounded(12), 2, 10, QChar(u'0'))
+        .arg(fromYear + gen.bounded(years));
+}
+
+QString rowsSql(int id)
+{
+    return u"SELECT * FROM XEL_EMPLOYEES WHERE id = %1 ORDER BY insured_id,surname,sal_month,wage_code,row_num"_s
+        .arg(id);
+}
+
+// The widgets of the folder dialog need an application object.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "xel_bench";
+    static char* argv[] = { name, nullptr };
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+}
+
+// One encrypted database: declaration 1 with 100,000 rows, declaration 2 with 25,000, one
+// person per row, and a folder for the files.
+struct BenchDb
+{
+    QTemporaryDir dir;
+    QString out;
+
+    BenchDb()
+    {
+        ensureApplication();
+        const QString password = u"Sb5mT8qW"_s;
+        const QString failure = CreateEmptyDatabase(dir.path(), password);
+        if (!failure.isEmpty()) {
+            std::fprintf(stderr, "cannot create the database: %s\n", failure.toUtf8().constData());
+            std::exit(1);
+        }
+        out = dir.path() + u"/out"_s;
+        QDir().mkpath(out);
+        Vars::DbConn = std::make_unique<Connection>();
+        Connection& conn = *Vars::DbConn;
+        conn.Open(u"Data Source=%1/XelDb.mdb;Password=%2;"_s.arg(dir.path(), password));
+
+        for (int id : { 1, 2 }) {
+            conn.Execute(
+                u"INSERT INTO XEL_EMPLOYERS (id, declaration_type, declaration_descr, orgbra_branch_code, "
+                u"orgbra_branch_descr, employer_name, emp_employer_id, taxation_number, address_street, "
+                u"num, zip_code, city, from_month, from_year, to_month, to_year, total_days, "
+                u"total_salaries, total_contributions, emp_first_name, emp_father_name, createfldate, "
+                u"stop_date) VALUES (?, '01', 'ΚΑΝΟΝΙΚΗ', '012', 'ΑΘΗΝΑΣ', 'ΠΑΠΑΔΟΠΟΥΛΟΣ Α.Ε.', "
+                u"'0123456789', '123456789', 'ΠΑΤΗΣΙΩΝ', '12', '10434', 'ΑΘΗΝΑ', '01', '2002', '03', "
+                u"'2002', '75', '850,5', '1234,56', 'ΓΙΩΡΓΟΣ', 'ΝΙΚΟΣ', '15/04/2002', '')"_s,
+                { id });
+        }
+        const QStringList surnames = { u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"ΓΕΩΡΓΙΟΥ"_s, u"ΝΙΚΟΛΑΟΥ"_s, u"ΚΩΝΣΤΑΝΤΙΝΙΔΗΣ"_s,
+            u"ΙΩΑΝΝΟΥ"_s, u"ΒΑΣΙΛΕΙΟΥ"_s, u"ΑΘΑΝΑΣΙΟΥ"_s, u"ΔΗΜΗΤΡΙΟΥ"_s, u"ΟΙΚΟΝΟΜΟΥ"_s, u"ΜΑΚΡΗΣ"_s };
+        const QStringList names
+            = { u"ΓΕΩΡΓΙΟΣ"_s, u"ΜΑΡΙΑ"_s, u"ΙΩΑΝΝΗΣ"_s, u"ΕΛΕΝΗ"_s, u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s, u"ΑΙΚΑΤΕΡΙΝΗ"_s };
+        QString insert = u"INSERT INTO XEL_EMPLOYEES VALUES (?"_s;
+        for (int i = 1; i < 33; ++i)
+            insert += u", ?"_s;
+        insert += u")"_s;
+
+        QRandomGenerator gen(20020131);
+        conn.BeginTrans();
+        const auto add = [&](int id, int rowNum) {
+            const QString month = u"%1"_s.arg(1 + gen.bounded(3), 2, 10, QChar(u'0'));
+            conn.Execute(insert,
+                { id, rowNum, digits(gen, 4), digits(gen, 4), u"%1"_s.arg(rowNum, 9, 10, QChar(u'0')),
+                    digits(gen, 11), surnames.at(gen.bounded(surnames.size())),
+                    names.at(gen.bounded(names.size())), names.at(gen.bounded(names.size())),
+                    names.at(gen.bounded(names.size())), date(gen, 1940, 60), digits(gen, 9), u"1"_s, u"0"_s,
+                    QString::number(gen.bounded(5)), digits(gen, 4), u""_s, digits(gen, 3), month, u"2002"_s,
+                    date(gen, 2002, 1), date(gen, 2002, 1),
+                    u"%1"_s.arg(1 + gen.bounded(20), 2, 10, QChar(u'0')),
+                    QString::number(1 + gen.bounded(26)), amount(gen, 100), amount(gen, 3000),
+                    amount(gen, 500), amount(gen, 900), amount(gen, 1400), u"0"_s, u"0"_s, u"0"_s,
+                    amount(gen, 1400) });
+        };
+        for (int r = 1; r <= kLargeRows; ++r)
+            add(1, r);
+        for (int r = 1; r <= kSmallRows; ++r)
+            add(2, r);
+        conn.CommitTrans();
+
+        SetModalHandler([this](QDialog*) { Vars::DialogResult = out; });
+    }
+};
+
+BenchDb& benchDb()
+{
+    static BenchDb db;
+    return db;
+}
+
+long statusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0)
+            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
+    }
+    return -1;
+}
+
+// Resets the peak resident size of the process to its current size.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+qint64 folderBytes(const QString& folder, const QString& prefix)
+{
+    qint64 total = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList({ prefix + u"*"_s }, QDir::Files))
+        total += f.size();
+    return total;
+}
+
+void writer(int id)
+{
+    Vars::DeclId = static_cast<short>(id);
+    QString shown;
+    SetMsgBoxHandler([&](const QString& text, MsgStyle, const QString&) {
+        shown = text;
+        return MsgAnswer::Ok;
+    });
+    Submission::CreateFiles(Roads::Kind::Ordinary);
+    SetMsgBoxHandler({});
+    if (!shown.startsWith(u"Το αρχείο δημιουργήθηκε"_s)) {
+        std::fprintf(stderr, "the writer failed: %s\n", shown.toUtf8().constData());
+        std::abort();
+    }
+}
+
+void fail(const char* what)
+{
+    std::perror(what);
+    std::abort();
+}
+
+// The plain loop: the same statement, each row's columns joined as one line, files of the same
+// size limit in the same folder, written under temporary names, synced and renamed.
+void plainLoop(sqlite3* db, const QString& folder, int id)
+{
+    const QByteArray sql = rowsSql(id).toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        std::abort();
+    const int columns = sqlite3_column_count(stmt);
+    struct File
+    {
+        std::string temp;
+        std::string final;
+        int fd;
+    };
+    std::vector<File> files;
+    std::string buffer;
+    qint64 inFile = kSizeLimit;
+    const auto flush = [&] {
+        const char* p = buffer.data();
+        size_t left = buffer.size();
+        while (left > 0) {
+            const ssize_t n = ::write(files.back().fd, p, left);
+            if (n <= 0)
+                fail("write");
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        buffer.clear();
+    };
+    std::string line;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        line.clear();
+        for (int c = 0; c < columns; ++c) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            line.append(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
+        }
+        line += "\r\n";
+        if (inFile + static_cast<qint64>(line.size()) > kSizeLimit) {
+            if (!files.empty())
+                flush();
+            char name[32];
+            std::snprintf(name, sizeof name, "PLAIN%02d", static_cast<int>(files.size()) + 1);
+            const std::string final = (folder + u"/"_s).toStdString() + name;
+            const std::string temp = final + ".tmp";
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0)
+                fail("open");
+            files.push_back({ temp, final, fd });
+            inFile = 0;
+        }
+        buffer += line;
+        inFile += static_cast<qint64>(line.size());
+        if (buffer.size() >= 64 * 1024)
+            flush();
+    }
+    sqlite3_finalize(stmt);
+    if (!files.empty())
+        flush();
+    for (File& f : files) {
+        if (::fsync(f.fd) != 0 || ::close(f.fd) != 0)
+            fail("fsync");
+    }
+    for (File& f : files) {
+        if (::rename(f.temp.c_str(), f.final.c_str()) != 0)
+            fail("rename");
+    }
+    const int dir = ::open(folder.toStdString().c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+void BM_SubmissionWriter(benchmark::State& state)
+{
+    BenchDb& db = benchDb();
+    const int id = static_cast<int>(state.range(0));
+    long peakGrowthKb = 0;
+    for (auto _ : state) {
+        const long before = statusKb("VmRSS");
+        resetPeak();
+        writer(id);
+        peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM") - before);
+    }
+    const qint64 bytes = folderBytes(db.out, u"CSL"_s);
+    state.SetBytesProcessed(bytes * state.iterations());
+    state.counters["rows"] = id == 1 ? kLargeRows : kSmallRows;
+    state.counters["files"] = static_cast<double>(QDir(db.out).entryList({ u"CSL*"_s }, QDir::Files).size());
+    state.counters["peak_rss_growth_MB"] = static_cast<double>(peakGrowthKb) / 1024.0;
+}
+BENCHMARK(BM_SubmissionWriter)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PlainLoop(benchmark::State& state)
+{
+    BenchDb& db = benchDb();
+    for (auto _ : state)
+        plainLoop(Vars::DbConn->handle(), db.out, 1);
+    state.SetBytesProcessed(folderBytes(db.out, u"PLAIN"_s) * state.iterations());
+}
+BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Both in turn within each iteration, so that the ratio compares like with like.
+void BM_SubmissionToPlainRatio(benchmark::State& state)
+{
+    BenchDb& db = benchDb();
+    std::chrono::duration<double> writing {}, plain {};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        writer(1);
+        const auto t1 = std::chrono::steady_clock::now();
+        plainLoop(Vars::DbConn->handle(), db.out, 1);
+        const auto t2 = std::chrono::steady_clock::now();
+        writing += t1 - t0;
+        plain += t2 - t1;
+    }
+    state.counters["ratio"] = writing.count() / plain.count();
+    state.counters["writer_MB_per_s"] = static_cast<double>(folderBytes(db.out, u"CSL"_s))
+        * static_cast<double>(state.iterations()) / writing.count() / 1e6;
+}
+BENCHMARK(BM_SubmissionToPlainRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
