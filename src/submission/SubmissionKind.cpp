@@ -1,5 +1,8 @@
 #include "submission/SubmissionKind.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using enum FieldCode;
@@ -31,7 +34,8 @@ constexpr RecordField kOrdinaryHeader[] = {
     { 385, 30, Fixed, u"                              " },
 };
 
-constexpr RecordField kOrdinaryPerson[] = {
+// Record "2" of both kinds: the person; the construction kind adds the marital code.
+constexpr std::array<RecordField, 9> kOrdinaryPerson = { {
     {   1,  1, Fixed, u"2" },
     {   2,  9, N, u"insured_id" },
     {  11, 11, NOrBlanks, u"amka" },
@@ -41,7 +45,7 @@ constexpr RecordField kOrdinaryPerson[] = {
     { 132, 30, T, u"mother_name" },
     { 162,  8, D, u"birth_date" },
     { 170,  9, N, u"taxation_id" },
-};
+} };
 
 constexpr RecordField kOrdinaryInsurance[] = {
     {   1,  1, Fixed, u"3" },
@@ -100,18 +104,12 @@ constexpr RecordField kConstructionHeader[] = {
     { 584,  30, Fixed, u"                              " },
 };
 
-constexpr RecordField kConstructionPerson[] = {
-    {   1,  1, Fixed, u"2" },
-    {   2,  9, N, u"insured_id" },
-    {  11, 11, NOrBlanks, u"amka" },
-    {  22, 50, T, u"surname" },
-    {  72, 30, T, u"name" },
-    { 102, 30, T, u"father_name" },
-    { 132, 30, T, u"mother_name" },
-    { 162,  8, D, u"birth_date" },
-    { 170,  9, N, u"taxation_id" },
-    { 179,  1, Marital, u"married_status" },
-};
+constexpr std::array<RecordField, 10> kConstructionPerson = [] {
+    std::array<RecordField, 10> fields {};
+    std::copy(kOrdinaryPerson.begin(), kOrdinaryPerson.end(), fields.begin());
+    fields.back() = { 179, 1, Marital, u"married_status" };
+    return fields;
+}();
 
 constexpr RecordField kConstructionInsurance[] = {
     {  1,  1, Fixed, u"3" },
@@ -137,7 +135,7 @@ constexpr RecordField kConstructionInsurance[] = {
 
 // Every field starts where the one before it ends, fixed texts are as wide as their field, and
 // the record has its length.
-template <size_t Count> constexpr bool contiguous(const RecordField (&fields)[Count], int first, int length)
+constexpr bool contiguous(std::span<const RecordField> fields, int first, int length)
 {
     int next = first;
     for (const RecordField& f : fields) {

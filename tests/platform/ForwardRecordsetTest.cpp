@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "start/DbSchema.h"
 
+#include "support/DbErrorOf.h"
 #include "support/QtPrinters.h"
 
 #include <QTemporaryDir>
@@ -18,17 +19,6 @@ namespace {
 const QString kPassword = u"Fw7hK2pQ"_s;
 const QString kRowsOfDecl1
     = u"SELECT * FROM XEL_EMPLOYEES WHERE id = 1 ORDER BY insured_id,surname,sal_month,wage_code,row_num"_s;
-
-DbError dbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no DbError was thrown";
-    return DbError(0, QString());
-}
 
 class ForwardRecordsetTest : public ::testing::Test
 {
@@ -77,8 +67,8 @@ TEST_F(ForwardRecordsetTest, ReadsTheRowsOnceInTheStatementOrder)
     // The empty registry number first, leading zeros as text, ties in row_num order.
     EXPECT_EQ(seen, (std::vector<int> { 2, 4, 3, 5, 1 }));
     EXPECT_FALSE(rs.BOF());
-    EXPECT_EQ(dbErrorOf([&] { rs.MoveNext(); }).number, 3021) << "no move beyond EOF";
-    EXPECT_EQ(dbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021) << "no field at EOF";
+    EXPECT_EQ(DbErrorOf([&] { rs.MoveNext(); }).number, 3021) << "no move beyond EOF";
+    EXPECT_EQ(DbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021) << "no field at EOF";
     rs.Close();
     EXPECT_EQ(rs.State(), ObjectState::Closed);
 }
@@ -106,11 +96,11 @@ TEST_F(ForwardRecordsetTest, FieldsByNameAndByPosition)
     EXPECT_EQ(rs.Text(surname), u"Ο'ΝΙΛ"_s);
     EXPECT_TRUE(rs.Field(name).isNull());
 
-    const DbError unknown = dbErrorOf([&] { rs.ColumnIndex(u"no_such_column"_s); });
+    const DbError unknown = DbErrorOf([&] { rs.ColumnIndex(u"no_such_column"_s); });
     EXPECT_EQ(unknown.number, 3265);
     EXPECT_TRUE(unknown.description.contains(u"no_such_column"_s));
-    EXPECT_EQ(dbErrorOf([&] { rs.Text(33); }).number, 3265);
-    EXPECT_EQ(dbErrorOf([&] { rs.Field(-1); }).number, 3265);
+    EXPECT_EQ(DbErrorOf([&] { rs.Text(33); }).number, 3265);
+    EXPECT_EQ(DbErrorOf([&] { rs.Field(-1); }).number, 3265);
 }
 
 TEST_F(ForwardRecordsetTest, ComputedColumnsAndParameters)
@@ -133,8 +123,8 @@ TEST_F(ForwardRecordsetTest, EmptySetIsAtBothEnds)
     EXPECT_TRUE(rs.EOF());
     EXPECT_EQ(rs.ColumnNames().size(), 33) << "the columns are known without rows";
     EXPECT_EQ(rs.ColumnIndex(u"payed_contr"_s), 32);
-    EXPECT_EQ(dbErrorOf([&] { rs.MoveNext(); }).number, 3021);
-    EXPECT_EQ(dbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021);
+    EXPECT_EQ(DbErrorOf([&] { rs.MoveNext(); }).number, 3021);
+    EXPECT_EQ(DbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021);
 }
 
 // The statement is stepped as the set moves: a failure of a later row surfaces at the move
@@ -148,7 +138,7 @@ TEST_F(ForwardRecordsetTest, StepsTheStatementAsItMoves)
     EXPECT_EQ(rs.Field(u"row_num"_s).toInt(), 1);
     rs.MoveNext();
     EXPECT_EQ(rs.Field(u"row_num"_s).toInt(), 2);
-    const DbError e = dbErrorOf([&] { rs.MoveNext(); });
+    const DbError e = DbErrorOf([&] { rs.MoveNext(); });
     EXPECT_EQ(e.number, SQLITE_ERROR);
     EXPECT_EQ(e.description, u"integer overflow"_s);
     EXPECT_TRUE(rs.EOF()) << "a failed step ends the set";
@@ -156,7 +146,7 @@ TEST_F(ForwardRecordsetTest, StepsTheStatementAsItMoves)
     rs.Close();
 
     // A failure of the first row fails the open and leaves the set closed.
-    EXPECT_EQ(dbErrorOf([&] { rs.Open(u"SELECT abs(-9223372036854775807 - 1) AS x"_s, m_conn); }).number,
+    EXPECT_EQ(DbErrorOf([&] { rs.Open(u"SELECT abs(-9223372036854775807 - 1) AS x"_s, m_conn); }).number,
         SQLITE_ERROR);
     EXPECT_EQ(rs.State(), ObjectState::Closed);
 }
@@ -179,7 +169,7 @@ TEST_F(ForwardRecordsetTest, FailedOpenAndUseWhenClosed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ForwardRecordset rs;
-        const DbError e = dbErrorOf([&] { rs.Open(c.sql, m_conn); });
+        const DbError e = DbErrorOf([&] { rs.Open(c.sql, m_conn); });
         EXPECT_EQ(e.number, c.number);
         EXPECT_EQ(e.description, c.description);
         EXPECT_EQ(rs.State(), ObjectState::Closed);
@@ -187,7 +177,7 @@ TEST_F(ForwardRecordsetTest, FailedOpenAndUseWhenClosed)
     ForwardRecordset count;
     count.Open(u"SELECT count(*) AS n FROM XEL_EMPLOYEES"_s, m_conn);
     EXPECT_EQ(count.Field(u"n"_s).toInt(), 6) << "nothing was deleted";
-    EXPECT_EQ(dbErrorOf([&] { count.Open(u"SELECT 1 AS x"_s, m_conn); }).number, 3705);
+    EXPECT_EQ(DbErrorOf([&] { count.Open(u"SELECT 1 AS x"_s, m_conn); }).number, 3705);
     EXPECT_EQ(count.Field(u"n"_s).toInt(), 6) << "the open set is untouched";
 
     count.Close();
@@ -202,14 +192,14 @@ TEST_F(ForwardRecordsetTest, FailedOpenAndUseWhenClosed)
     };
     for (const auto& [what, use] : uses) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(dbErrorOf(use).number, 3704);
+        EXPECT_EQ(DbErrorOf(use).number, 3704);
     }
     count.Open(u"SELECT 7 AS n"_s, m_conn);
     EXPECT_EQ(count.Field(u"n"_s).toInt(), 7) << "a closed set opens again";
 
     Connection closed;
     ForwardRecordset rs;
-    EXPECT_EQ(dbErrorOf([&] { rs.Open(kRowsOfDecl1, closed); }).number, SQLITE_MISUSE);
+    EXPECT_EQ(DbErrorOf([&] { rs.Open(kRowsOfDecl1, closed); }).number, SQLITE_MISUSE);
     EXPECT_EQ(rs.State(), ObjectState::Closed);
 }
 

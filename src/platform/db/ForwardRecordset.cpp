@@ -1,25 +1,11 @@
 #include "platform/db/ForwardRecordset.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RecordsetErrors.h"
 
 #include <sqlcipher/sqlite3.h>
 
-namespace {
-
-// The record set's own numbers, the same as Recordset's.
-constexpr int kNoCurrentRecord = 3021;
-constexpr int kUnknownColumn = 3265;
-constexpr int kObjectClosed = 3704;
-constexpr int kObjectOpen = 3705;
-
-[[noreturn]] void throwNoCurrentRecord()
-{
-    throw DbError(kNoCurrentRecord,
-        QStringLiteral("Either BOF or EOF is True, or the current record has been "
-                       "deleted. Requested operation requires a current record."));
-}
-
-} // namespace
+using RecordsetErrors::ThrowNoCurrentRecord;
 
 ForwardRecordset::~ForwardRecordset()
 {
@@ -29,17 +15,9 @@ ForwardRecordset::~ForwardRecordset()
 void ForwardRecordset::Open(const QString& sql, Connection& connection, const QVariantList& params)
 {
     if (m_stmt)
-        throw DbError(kObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
-    sqlite3_stmt* stmt = connection.prepare(sql, params);
-    const int columnCount = sqlite3_column_count(stmt);
-    if (columnCount == 0) {
-        sqlite3_finalize(stmt);
-        throw DbError(SQLITE_MISUSE, QStringLiteral("the statement returns no rows to read"));
-    }
+        RecordsetErrors::ThrowObjectOpen();
     QStringList columns;
-    columns.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c)
-        columns.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    sqlite3_stmt* stmt = connection.prepareRows(sql, params, columns);
 
     m_conn = &connection;
     m_stmt = stmt;
@@ -87,7 +65,7 @@ bool ForwardRecordset::EOF() const
 void ForwardRecordset::MoveNext()
 {
     if (EOF())
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     step();
 }
 
@@ -103,7 +81,7 @@ int ForwardRecordset::ColumnIndex(const QString& column) const
         if (m_columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw DbError(kUnknownColumn, QStringLiteral("the record set has no column named %1").arg(column));
+    RecordsetErrors::ThrowUnknownColumn(column);
 }
 
 QVariant ForwardRecordset::Field(int index) const
@@ -141,17 +119,17 @@ QByteArrayView ForwardRecordset::Utf8(int index) const
 void ForwardRecordset::requireOpen() const
 {
     if (!m_stmt)
-        throw DbError(kObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        RecordsetErrors::ThrowObjectClosed();
 }
 
 void ForwardRecordset::requireRow(int index) const
 {
     requireOpen();
     if (m_eof)
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     if (index < 0 || index >= m_columns.size())
-        throw DbError(
-            kUnknownColumn, QStringLiteral("the record set has no column at position %1").arg(index));
+        throw DbError(RecordsetErrors::kUnknownColumn,
+            QStringLiteral("the record set has no column at position %1").arg(index));
 }
 
 void ForwardRecordset::step()
