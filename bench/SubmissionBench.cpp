@@ -54,8 +54,9 @@ void ensureApplication()
     }
 }
 
-// One encrypted database: declaration 1 with 100,000 rows, declaration 2 with 25,000, one
-// person per row, and a folder for the files.
+// One encrypted database, one person per row: declaration 1 with 100,000 rows stored in the
+// order of their registry numbers, declaration 2 with 25,000 such rows, declaration 3 with
+// 100,000 rows stored in no order of theirs; and a folder for the files.
 struct BenchDb
 {
     QTemporaryDir dir;
@@ -76,7 +77,7 @@ struct BenchDb
         Connection& conn = *Vars::DbConn;
         conn.Open(u"Data Source=%1/XelDb.mdb;Password=%2;"_s.arg(dir.path(), password));
 
-        for (int id : { 1, 2 }) {
+        for (int id : { 1, 2, 3 }) {
             conn.Execute(
                 u"INSERT INTO XEL_EMPLOYERS (id, declaration_type, declaration_descr, orgbra_branch_code, "
                 u"orgbra_branch_descr, employer_name, emp_employer_id, taxation_number, address_street, "
@@ -91,6 +92,7 @@ struct BenchDb
         conn.BeginTrans();
         InsertBenchRows(conn, gen, 1, kLargeRows, true);
         InsertBenchRows(conn, gen, 2, kSmallRows, true);
+        InsertBenchRows(conn, gen, 3, kLargeRows, false);
         conn.CommitTrans();
 
         SetModalHandler([this](QDialog*) { Vars::DialogResult = out; });
@@ -228,39 +230,43 @@ void BM_SubmissionWriter(benchmark::State& state)
     BenchDb& db = benchDb();
     const int id = static_cast<int>(state.range(0));
     long peakGrowthKb = 0;
+    long peakKb = 0;
     for (auto _ : state) {
         const long before = statusKb("VmRSS");
         resetPeak();
         writer(id);
+        peakKb = std::max(peakKb, statusKb("VmHWM"));
         peakGrowthKb = std::max(peakGrowthKb, statusKb("VmHWM") - before);
     }
     const qint64 bytes = folderBytes(db.out, u"CSL"_s);
     state.SetBytesProcessed(bytes * state.iterations());
-    state.counters["rows"] = id == 1 ? kLargeRows : kSmallRows;
+    state.counters["rows"] = id == 2 ? kSmallRows : kLargeRows;
     state.counters["files"] = static_cast<double>(QDir(db.out).entryList({ u"CSL*"_s }, QDir::Files).size());
     state.counters["peak_rss_growth_MB"] = static_cast<double>(peakGrowthKb) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
-BENCHMARK(BM_SubmissionWriter)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SubmissionWriter)->Arg(2)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PlainLoop(benchmark::State& state)
 {
     BenchDb& db = benchDb();
     for (auto _ : state)
-        plainLoop(Vars::DbConn->handle(), db.out, 1);
+        plainLoop(Vars::DbConn->handle(), db.out, static_cast<int>(state.range(0)));
     state.SetBytesProcessed(folderBytes(db.out, u"PLAIN"_s) * state.iterations());
 }
-BENCHMARK(BM_PlainLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Both in turn within each iteration, so that the ratio compares like with like.
 void BM_SubmissionToPlainRatio(benchmark::State& state)
 {
     BenchDb& db = benchDb();
+    const int id = static_cast<int>(state.range(0));
     std::chrono::duration<double> writing {}, plain {};
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        writer(1);
+        writer(id);
         const auto t1 = std::chrono::steady_clock::now();
-        plainLoop(Vars::DbConn->handle(), db.out, 1);
+        plainLoop(Vars::DbConn->handle(), db.out, id);
         const auto t2 = std::chrono::steady_clock::now();
         writing += t1 - t0;
         plain += t2 - t1;
@@ -269,6 +275,6 @@ void BM_SubmissionToPlainRatio(benchmark::State& state)
     state.counters["writer_MB_per_s"] = static_cast<double>(folderBytes(db.out, u"CSL"_s))
         * static_cast<double>(state.iterations()) / writing.count() / 1e6;
 }
-BENCHMARK(BM_SubmissionToPlainRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SubmissionToPlainRatio)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
