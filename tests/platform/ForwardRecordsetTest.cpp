@@ -89,6 +89,8 @@ TEST_F(ForwardRecordsetTest, FieldsByNameAndByPosition)
     EXPECT_FALSE(rs.Field(u"insured_id"_s).isNull()) << "the empty text is not null";
     EXPECT_TRUE(rs.Field(amka).isNull()) << "a column never written is null";
     EXPECT_EQ(rs.Text(amka), u""_s) << "null reads as the empty text";
+    EXPECT_EQ(rs.Utf8(surname), QByteArrayView(u"ΑΝΤΩΝΙΟΥ"_s.toUtf8()));
+    EXPECT_TRUE(rs.Utf8(amka).isEmpty()) << "null is no bytes";
     EXPECT_EQ(rs.Field(u"row_num"_s).metaType(), QMetaType::fromType<qlonglong>());
     EXPECT_EQ(rs.Text(rs.ColumnIndex(u"row_num"_s)), u"2"_s);
 

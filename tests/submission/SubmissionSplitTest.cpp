@@ -54,6 +54,8 @@ TEST_F(SubmissionSplitTest, OrdinarySplitAndAPersonAcrossTwoFiles)
     EXPECT_EQ(SizeOf(first), 1'399'781);
     EXPECT_EQ(SizeOf(second), 416 + 180 + 140 + 5);
     EXPECT_FALSE(QFileInfo::exists(Out({}, u"CSL03"_s)));
+    for (const QString& file : { first, second })
+        EXPECT_LT(SizeOf(file), 1'400'000) << file.toStdString();
 
     const std::vector<QByteArray> a = FileLines(first);
     const std::vector<QByteArray> b = FileLines(second);
