@@ -35,6 +35,12 @@ QByteArrayView trimmedBlanks(QByteArrayView bytes)
     return bytes;
 }
 
+// The title of the writer's boxes, with its final full stop.
+QString messageTitle()
+{
+    return QStringLiteral(u"Δημιουργία αρχείου Ξ.Ε.Λ.");
+}
+
 QString failureHeading()
 {
     return QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα.H δημιουργεία αρχείου δεν ήταν επιτυχής!");
@@ -149,7 +155,7 @@ void Run::Execute()
         return;
     }
     SetNormalPointer();
-    MsgBox(successMessage(m_folder), MsgStyle::OkOnly, MessageTitle());
+    MsgBox(successMessage(m_folder), MsgStyle::OkOnly, messageTitle());
 }
 
 bool Run::readHeadAndChooseFolder()
@@ -165,13 +171,13 @@ bool Run::readHeadAndChooseFolder()
     if (m_rs.EOF())
         throw Failure(FailureSource::System, 0, QString());
     if (Vars::NzTrim(m_rs.Field(QStringLiteral("createfldate"))).isEmpty()) {
-        MsgBox(dateMessage(), MsgStyle::OkOnly, MessageTitle());
+        MsgBox(dateMessage(), MsgStyle::OkOnly, messageTitle());
         m_rs.Close();
         SetNormalPointer();
         return false;
     }
     if (m_estimate > kMostFiles) {
-        MsgBox(tooManyFilesText(), MsgStyle::OkOnly, MessageTitle());
+        MsgBox(tooManyFilesText(), MsgStyle::OkOnly, messageTitle());
         m_rs.Close();
         SetNormalPointer();
         return false;
@@ -279,7 +285,7 @@ void Run::fail(const Failure& failure)
     if (const auto* partial = dynamic_cast<const CommitFailure*>(&failure))
         text += QStringLiteral(u" Αρχεία που έχουν ήδη αντικατασταθεί: %1.")
                     .arg(partial->replaced.join(QStringLiteral(", ")));
-    MsgBox(text, MsgStyle::OkOnly, MessageTitle());
+    MsgBox(text, MsgStyle::OkOnly, messageTitle());
 }
 
 } // namespace
@@ -296,11 +302,6 @@ int EstimatedFileCount(qint64 rows, Roads::Kind kind)
     // floating point, its whole part.
     const qint64 bytes = rows * k.estimateBytesPerRow + k.estimateFixedBytes;
     return static_cast<int>(std::floor(static_cast<double>(bytes) / kSubmissionSizeLimit)) + 1;
-}
-
-QString MessageTitle()
-{
-    return QStringLiteral(u"Δημιουργία αρχείου Ξ.Ε.Λ.");
 }
 
 } // namespace Submission

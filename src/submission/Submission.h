@@ -2,7 +2,7 @@
 
 #include "Roads.h"
 
-#include <QString>
+#include <QtGlobal>
 
 /// The electronic submission files of the declaration DeclId of a kind (the header windows'
 /// "Δημιουργία αρχείου").
@@ -14,8 +14,5 @@ void CreateFiles(Roads::Kind kind);
 
 /// The number of files a declaration of that many rows is expected to need.
 int EstimatedFileCount(qint64 rows, Roads::Kind kind);
-
-/// The title of the writer's message boxes.
-QString MessageTitle();
 
 } // namespace Submission
