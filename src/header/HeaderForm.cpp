@@ -6,8 +6,8 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/TextBox.h"
 #include "printouts/Printouts.h"
-#include "submission/Submission.h"
 #include "start/Vars.h"
+#include "submission/Submission.h"
 
 #include <QFont>
 #include <QFrame>
@@ -40,12 +40,6 @@ int typeOfCode(const QString& code)
     if (code == QStringLiteral("02"))
         return 1;
     return 0;
-}
-
-QString failureLines(const QString& heading, const DbError& e)
-{
-    return heading + kCrLf + QStringLiteral(u"Κωδικός λάθους: ") + QString::number(e.number) + kCrLf
-        + QStringLiteral(u"Περιγραφή λάθους: ") + e.description;
 }
 
 QString s(QStringView v)
@@ -231,7 +225,8 @@ void HeaderForm::setTabOrder()
         if (f.tab > 0)
             tabbed.push_back(&f);
     std::sort(tabbed.begin(), tabbed.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
-    std::vector<QWidget*> order;
+    std::vector<QWidget*>& order = m_tabOrder;
+    order.clear();
     for (const HeaderField* f : tabbed)
         order.push_back(Box(f->box));
     for (QWidget* w : std::initializer_list<QWidget*> { SaveCmd, RowsButton, PrintCmd, PrintSumCmd,
@@ -258,6 +253,7 @@ void HeaderForm::Form_Load()
         LoadPreviousHeader();
     else
         LoadHeader();
+    FocusFirst(m_tabOrder);
     SetNormalPointer();
 }
 
@@ -353,8 +349,8 @@ void HeaderForm::LoadHeader()
             SetBrowseButtons();
             EnableFields(false);
         }
-    } catch (const DbError& e) {
-        readFailed(e.number, e.description);
+    } catch (const Failure& e) {
+        readFailed(e);
         return;
     }
     AfterLoad();
@@ -374,8 +370,8 @@ void HeaderForm::LoadPreviousHeader()
             FlDateTxt->SetText(QString());
             StopDateTxt->SetText(QString());
         }
-    } catch (const DbError& e) {
-        readFailed(e.number, e.description);
+    } catch (const Failure& e) {
+        readFailed(e);
         return;
     }
     fillPeriodFromShared();
@@ -390,14 +386,14 @@ void HeaderForm::LoadPreviousHeader()
     rs.Close();
 }
 
-void HeaderForm::readFailed(int number, const QString& description)
+void HeaderForm::readFailed(const Failure& failure)
 {
     EnableFields(false);
     for (QPushButton* b : { CreateFile, PrintCmd, PrintSumCmd, RowsButton, SaveCmd, UpDateCmd })
         b->setEnabled(false);
     SetNormalPointer();
-    MsgBox(failureLines(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην ανάγνωση των στοιχείων."),
-        DbError(number, description)));
+    MsgBox(FailureLines(
+        QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην ανάγνωση των στοιχείων."), failure));
     // The head cannot be shown: back to the start window once this event is over.
     QTimer::singleShot(0, this, [this] { goToStartWindow(); });
 }
@@ -638,8 +634,7 @@ void HeaderForm::SaveData()
             MsgBox(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Η αποθήκευση των στοιχείων δεν ήταν επιτυχής.Παρακαλώ "
                                   u"ξαναπροσπαθήστε."),
                 MsgStyle::OkOnly, title);
-            SetBrowseButtons();
-            EnableFields(false);
+            storedNothing();
             SetNormalPointer();
             return;
         }
@@ -651,13 +646,25 @@ void HeaderForm::SaveData()
             SetNormalPointer();
         MsgBox(QStringLiteral(u"Η αποθήκευση των στοιχείων ήταν επιτυχής."), MsgStyle::OkOnly, title);
         SetNormalPointer();
-    } catch (const DbError& e) {
+    } catch (const Failure& e) {
         SetNormalPointer();
         if (m_kind.saveFailureWithCode)
-            MsgBox(failureLines(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα!"), e));
+            MsgBox(FailureLines(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα!"), e));
         else
-            MsgBox(e.description);
+            MsgBox(ShownDescription(e));
     }
+}
+
+void HeaderForm::storedNothing()
+{
+    // No head was stored: the rows, the file and the printouts stay out of reach. A copy
+    // stays a copy (locked, Save alone retries it without the checks); otherwise "Διόρθωση"
+    // reopens the boxes and the next Save checks them again.
+    if (!Vars::WithPrevious)
+        SetBrowseButtons();
+    EnableFields(false);
+    for (QPushButton* b : { CreateFile, PrintSumCmd, PrintCmd, RowsButton })
+        b->setEnabled(false);
 }
 
 void HeaderForm::CopyPreviousRows()
@@ -694,7 +701,7 @@ void HeaderForm::CopyPreviousRows()
             }
         }
         db.CommitTrans();
-    } catch (const DbError& e) {
+    } catch (const Failure& e) {
         if (began) {
             try {
                 db.RollbackTrans();
@@ -702,6 +709,6 @@ void HeaderForm::CopyPreviousRows()
                 // Nothing more can be undone; the failure is reported below.
             }
         }
-        MsgBox(failureLines(QStringLiteral(u"Παρουσιάστηκε πρόβλημα στην μεταφόρα των εγγραφών."), e));
+        MsgBox(FailureLines(QStringLiteral(u"Παρουσιάστηκε πρόβλημα στην μεταφόρα των εγγραφών."), e));
     }
 }

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVariant>
+#include <vector>
 
 class TextBox;
 class DateBox;
 class Recordset;
+struct Failure;
 
 /// The header window of a declaration: the head of one declaration of one kind, keyed by
 /// the shared DeclId, loaded, entered, checked, stored and corrected in four modes (new,
@@ -90,8 +92,11 @@ private:
     void failBox(TextBox* box, OnFail onFail);
     QString storedValue(const HeaderField& field) const;
     /// Reports a failure of reading the head and goes back to the start window.
-    void readFailed(int number, const QString& description);
+    void readFailed(const Failure& failure);
     void goToStartWindow();
+    /// After a save that stored no head.
+    void storedNothing();
 
     QHash<QString, TextBox*> m_boxes;
+    std::vector<QWidget*> m_tabOrder;
 };

@@ -90,6 +90,8 @@ QString ShownDescription(FailureSource source, int number, const QString& origin
     case FailureSource::Printer:
         greek = printerText(original);
         break;
+    case FailureSource::Program:
+        break;
     }
     if (greek.isEmpty())
         return original;

@@ -9,10 +9,12 @@ enum class FailureSource {
     Engine, ///< the database engine: its result codes
     System, ///< the operating system: errno
     Printer, ///< the printer: number 0, told apart by the original text
+    Program, ///< the program's own checks: described in Greek already
 };
 
 /// A run-time failure that a failure box reports: its number and its original description.
-struct Failure : std::exception {
+struct Failure : std::exception
+{
     FailureSource source = FailureSource::Engine;
     int number = 0;
     QString description;

@@ -50,17 +50,17 @@ QString ReadDatabasePassword(const QString& settingPath)
     QFile file(settingPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const int err = errno ? errno : ENOENT;
-        throw DbError(err,
+        throw Failure(FailureSource::Program, err,
             QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν "
                            u"μπορεί να διαβαστεί: ")
-                + errnoText(err));
+                + ShownDescription(FailureSource::System, err, errnoText(err)));
     }
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.startsWith(QStringLiteral("password=")))
             return line.mid(9);
     }
-    throw DbError(ENOENT,
+    throw Failure(FailureSource::Program, ENOENT,
         QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν "
                        u"περιέχει κωδικό."));
 }

@@ -1,5 +1,6 @@
 #include "start/StartForm.h"
 
+#include "Roads.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/GreekLocale.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "Roads.h"
 #include "start/Vars.h"
 #include "start/VarsFormats.h"
 
@@ -71,6 +71,15 @@ qint64 WholeNumber(const QVariant& value)
 bool IsIdentity(qint64 id)
 {
     return id >= 1 && id <= kLargestIdentity;
+}
+
+// A stored identity outside the identities of a kind is a fault of the stored data, not the
+// end of the numbering.
+[[noreturn]] void ThrowInvalidIdentity(qint64 id)
+{
+    throw Failure(FailureSource::Program, 0,
+        QStringLiteral(u"Ο αριθμός δήλωσης %1 που είναι αποθηκευμένος στη βάση δεδομένων δεν είναι έγκυρος.")
+            .arg(id));
 }
 
 } // namespace
@@ -194,6 +203,7 @@ void StartForm::Form_Load()
     }
     LoadPicture(Img, QStringLiteral("vem.gif"));
     LoadIcon();
+    FocusFirst({ Command1, Command4, Command2, Command5, Command3 });
     SetNormalPointer();
 }
 
@@ -423,6 +433,8 @@ std::optional<qint64> StartForm::FindDeclaration() const
     if (!rs.EOF())
         id = WholeNumber(rs.Field(QStringLiteral("id")));
     rs.Close();
+    if (id && !IsIdentity(*id))
+        ThrowInvalidIdentity(*id);
     return id;
 }
 
@@ -432,14 +444,16 @@ qint64 StartForm::LargestIdentity() const
     rs.Open(QStringLiteral("SELECT max(id) as MaxId FROM ") + TableName + QStringLiteral(" "), *Vars::DbConn);
     const qint64 largest = WholeNumber(rs.Field(QStringLiteral("MaxId")));
     rs.Close();
+    // Null or 0: no declaration of the kind yet.
+    if (largest < 0 || largest > kLargestIdentity)
+        ThrowInvalidIdentity(largest);
     return largest;
 }
 
-void StartForm::ReportLookupFailure(const DbError& error)
+void StartForm::ReportLookupFailure(const Failure& error)
 {
-    MsgBox(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην αναζήτηση της δήλωσης.")
-        + QStringLiteral("\r\n") + QStringLiteral(u"Κωδικός λάθους: ") + QString::number(error.number)
-        + QStringLiteral("\r\n") + QStringLiteral(u"Περιγραφή λάθους: ") + error.description);
+    MsgBox(
+        FailureLines(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην αναζήτηση της δήλωσης."), error));
 }
 
 void StartForm::ReportIdentityLimit()
@@ -458,7 +472,7 @@ void StartForm::OpenDeclaration()
         // The stored declaration of exactly that period, else the next identity of the kind.
         const std::optional<qint64> found = FindDeclaration();
         id = found ? *found : LargestIdentity() + 1;
-    } catch (const DbError& e) {
+    } catch (const Failure& e) {
         ReportLookupFailure(e);
         return;
     }
@@ -480,17 +494,13 @@ void StartForm::OpenDeclarationWithPrevious()
         found = FindDeclaration();
         if (!found)
             previous = LargestIdentity();
-    } catch (const DbError& e) {
+    } catch (const Failure& e) {
         ReportLookupFailure(e);
         return;
     }
 
     if (found) {
         // The period has its declaration already: it opens as stored, nothing is copied.
-        if (!IsIdentity(*found)) {
-            ReportIdentityLimit();
-            return;
-        }
         Vars::DeclId = static_cast<short>(*found);
         MsgBox(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Βρέθηκε δήλωση για την περίοδο που δηλώσατε."));
         Vars::WithPrevious = false;

@@ -9,7 +9,7 @@
 #include <optional>
 
 class TextBox;
-struct DbError;
+struct Failure;
 
 /// The first window of the program: opens the database, offers the choice of kind and the
 /// entry of the period, finds or reserves the declaration and hands it to its header window.
@@ -75,7 +75,7 @@ private:
     /// The largest id of the kind's header table; 0 for an empty table.
     qint64 LargestIdentity() const;
     /// Shows the box of a failed lookup statement.
-    static void ReportLookupFailure(const DbError& error);
+    static void ReportLookupFailure(const Failure& error);
     /// Shows the box of an identity that cannot be used.
     static void ReportIdentityLimit();
 

@@ -61,13 +61,13 @@ bool OpenDatabase()
         DbConn = std::move(conn);
         DbOpen = true;
         return true;
-    } catch (const DbError& e) {
+    } catch (const Failure& e) {
         DbOpen = false;
         DbConn.reset();
         MsgBox(QStringLiteral(u"Παρουσιάστηκε κρίσιμο λάθος εφαρμογής.Το πρόγραμμα θα κλείσει,παρακαλώ "
                               u"ξαναδοκιμάστε!! ")
             + QLatin1Char('\r') + QStringLiteral(u"Κωδικός λάθους: ") + QString::number(e.number)
-            + QLatin1Char('\r') + e.description);
+            + QLatin1Char('\r') + ShownDescription(e));
         EndProgram();
         return false;
     }

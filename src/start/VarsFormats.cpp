@@ -2,6 +2,8 @@
 
 #include "platform/text/GreekLocale.h"
 
+#include <QVarLengthArray>
+
 namespace Vars {
 
 namespace {
@@ -18,19 +20,6 @@ bool allDigits(QStringView text)
             return false;
     }
     return true;
-}
-
-// Adds one to a string of decimal digits, growing it by a digit on the left when needed.
-QString incremented(QString digits)
-{
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits[i] != QLatin1Char('9')) {
-            digits[i] = QChar(digits[i].unicode() + 1);
-            return digits;
-        }
-        digits[i] = QLatin1Char('0');
-    }
-    return QLatin1Char('1') + digits;
 }
 
 QString leftFilled(const QString& text, int width, QChar fill)
@@ -56,7 +45,9 @@ QString NzZero(const QVariant& value)
 
 QString TrimBlanks(const QString& text)
 {
-    return GreekLocale::TrimSpaces(text).toString();
+    const QStringView trimmed = GreekLocale::TrimSpaces(text);
+    // A text without blanks at its ends is shared, not copied.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString FoldAccents(const QString& text)
@@ -154,10 +145,13 @@ QString WrapLine(const QString& text, bool shortIndent)
     return text.left(breakPos) + QStringLiteral(u"\r\n") + indent + text.mid(breakPos);
 }
 
-QString GreekNumber(const QString& value)
+namespace {
+
+// Appends the Greek number format of a trimmed amount text; false, with nothing appended,
+// when the text is no plain amount (an optional minus, digits, an optional decimal comma
+// with digits).
+bool appendGreekNumber(QString& to, QStringView text)
 {
-    // A plain amount: an optional minus, digits, an optional decimal comma with digits.
-    const QString text = TrimBlanks(value);
     QStringView rest(text);
     const bool negative = rest.startsWith(QLatin1Char('-'));
     if (negative)
@@ -166,35 +160,71 @@ QString GreekNumber(const QString& value)
     const QStringView integerPart = comma < 0 ? rest : rest.left(comma);
     const QStringView fractionPart = comma < 0 ? QStringView() : rest.mid(comma + 1);
     if (integerPart.isEmpty() && fractionPart.isEmpty())
-        return value;
+        return false;
     if (!allDigits(integerPart) || !allDigits(fractionPart))
-        return value;
+        return false;
 
-    // Exactly two decimals, rounding half up on the decimal digits themselves.
-    QString digits = integerPart.toString() + fractionPart.left(2).toString();
-    digits += QString(2 - qMin<qsizetype>(fractionPart.size(), 2), QLatin1Char('0'));
-    if (fractionPart.size() > 2 && fractionPart[2] >= QLatin1Char('5'))
-        digits = incremented(digits);
-
-    QString integerDigits = digits.left(digits.size() - 2);
-    const QString decimals = digits.right(2);
-    while (integerDigits.size() > 1 && integerDigits.front() == QLatin1Char('0'))
-        integerDigits.remove(0, 1);
-    if (integerDigits.isEmpty())
-        integerDigits = QStringLiteral(u"0");
-
-    // Group points every three digits from the right.
-    QString grouped;
-    const qsizetype n = integerDigits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            grouped += QLatin1Char('.');
-        grouped += integerDigits[i];
+    // Exactly two decimals, rounding half up on the decimal digits themselves; the digits
+    // are worked in one buffer with room for a carry on the left, so that an amount costs
+    // no allocation of its own (the printouts format ten of them a row).
+    const qsizetype count = integerPart.size() + 3;
+    QVarLengthArray<char16_t, 64> digits(count);
+    digits[0] = u'0';
+    for (qsizetype i = 0; i < integerPart.size(); ++i)
+        digits[1 + i] = integerPart[i].unicode();
+    digits[count - 2] = fractionPart.size() > 0 ? fractionPart[0].unicode() : u'0';
+    digits[count - 1] = fractionPart.size() > 1 ? fractionPart[1].unicode() : u'0';
+    if (fractionPart.size() > 2 && fractionPart[2] >= QLatin1Char('5')) {
+        for (qsizetype i = count - 1; i >= 0; --i) {
+            if (digits[i] != u'9') {
+                ++digits[i];
+                break;
+            }
+            digits[i] = u'0';
+        }
     }
 
-    // A minus only in front of an amount that is not zero once rounded.
-    const bool zero = integerDigits == QLatin1String("0") && decimals == QLatin1String("00");
-    return (negative && !zero ? QStringLiteral(u"-") : QString()) + grouped + QLatin1Char(',') + decimals;
+    // The integer digits without leading zeros, at least one.
+    qsizetype first = 0;
+    while (first < count - 3 && digits[first] == u'0')
+        ++first;
+    const qsizetype integerDigits = count - 2 - first;
+    const bool zero = integerDigits == 1 && digits[first] == u'0' && digits[count - 2] == u'0'
+        && digits[count - 1] == u'0';
+
+    // Group points every three digits from the right; a minus only in front of an amount that
+    // is not zero once rounded.
+    QVarLengthArray<char16_t, 64> out;
+    out.reserve(integerDigits + integerDigits / 3 + 4);
+    if (negative && !zero)
+        out.append(u'-');
+    for (qsizetype i = 0; i < integerDigits; ++i) {
+        if (i > 0 && (integerDigits - i) % 3 == 0)
+            out.append(u'.');
+        out.append(digits[first + i]);
+    }
+    out.append(u',');
+    out.append(digits[count - 2]);
+    out.append(digits[count - 1]);
+    to += QStringView(out.constData(), out.size());
+    return true;
+}
+
+} // namespace
+
+QString GreekNumber(const QString& value)
+{
+    QString result;
+    if (!appendGreekNumber(result, GreekLocale::TrimSpaces(value)))
+        return value;
+    return result;
+}
+
+void AppendAmount(QString& to, QStringView value)
+{
+    const QStringView trimmed = GreekLocale::TrimSpaces(value);
+    if (!appendGreekNumber(to, trimmed))
+        to += trimmed;
 }
 
 } // namespace Vars

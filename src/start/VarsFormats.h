@@ -29,5 +29,7 @@ QString WrapLine(const QString& text, bool shortIndent);
 /// The Greek number format "##,##0.00" of an amount text, worked on the decimal digits
 /// (no floating point). A text that is no number is answered unchanged.
 QString GreekNumber(const QString& value);
+/// Appends FormatAmount(value, 0, true) to a text, without building a text of its own.
+void AppendAmount(QString& to, QStringView value);
 
 } // namespace Vars

@@ -390,7 +390,8 @@ TEST_F(HeaderFormTest, SaveFailureShowsTheKindsFailureBox)
         rec.clear();
         Click(f, QStringLiteral("SaveCmd"));
         ASSERT_EQ(rec.boxes.size(), 1u);
-        const QString description = QStringLiteral("no such table: ") + c.table;
+        const QString description = QStringLiteral(u"Λείπει πίνακας από τη βάση δεδομένων (no such table: ")
+            + c.table + QLatin1Char(')');
         if (c.withCode)
             EXPECT_EQ(rec.boxes[0].text,
                 QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα!\r\nΚωδικός λάθους: 1\r\n"
@@ -407,24 +408,102 @@ TEST_F(HeaderFormTest, SaveFailureShowsTheKindsFailureBox)
     }
 }
 
-TEST_F(HeaderFormTest, SaveThatAffectsNoRowSaysSoAndKeepsIsNewHeader)
+// A save whose statement stored no head says so, and the rows, the file and the printouts
+// stay out of reach; a copy stays a copy, any other save can be corrected and retried.
+TEST_F(HeaderFormTest, SaveThatStoresNothingKeepsTheOutputsClosed)
 {
-    TestFolder::Exec(QStringLiteral("INSERT INTO XEL_EMPLOYERS (id, declaration_type) VALUES (1, '01')"));
-    HeaderForm* f = OpenHeader(Kind::Ordinary, 1, QStringLiteral("012002"), QStringLiteral("012002"));
-    Click(f, QStringLiteral("UpDateCmd"));
-    Type(f, ZeroGrid());
-    Type(f, ValidOrdinary());
-    TestFolder::Exec(QStringLiteral("DELETE FROM XEL_EMPLOYERS"));
-    Click(f, QStringLiteral("SaveCmd"));
-    ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].text,
-        QStringLiteral(u"ΠΡΟΣΟΧΗ!! Η αποθήκευση των στοιχείων δεν ήταν επιτυχής.Παρακαλώ ξαναπροσπαθήστε."));
-    EXPECT_EQ(rec.boxes[0].title, QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ ΕΡΓΟΔΟΤΗ"));
-    EXPECT_FALSE(f->IsNewHeader);
-    EXPECT_FALSE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
-    EXPECT_TRUE(Button(f, QStringLiteral("XelInsert"))->isEnabled());
-    EXPECT_FALSE(IsBusyPointer());
+    enum class Road { Insert, UpdateOfDeletedHead, Copy };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        Road road;
+    };
+    const Case cases[] = {
+        { "ordinary insert", Kind::Ordinary, Road::Insert },
+        { "construction insert", Kind::Construction, Road::Insert },
+        { "ordinary update", Kind::Ordinary, Road::UpdateOfDeletedHead },
+        { "construction update", Kind::Construction, Road::UpdateOfDeletedHead },
+        { "ordinary copy", Kind::Ordinary, Road::Copy },
+        { "construction copy", Kind::Construction, Road::Copy },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool ordinary = c.kind == Kind::Ordinary;
+        const QString table = ordinary ? kOrdTable : kConTable;
+        const QString typeColumn
+            = ordinary ? QStringLiteral("declaration_type") : QStringLiteral("declare_type");
+        const QString nameColumn = ordinary ? QStringLiteral("employer_name") : QStringLiteral("emp_name");
+        const auto valid = ordinary ? ValidOrdinary() : ValidConstruction();
+        TestFolder::Exec(QStringLiteral("DELETE FROM ") + table);
+        HeaderForm* f = nullptr;
+        if (c.road == Road::UpdateOfDeletedHead) {
+            TestFolder::Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (id, ") + typeColumn
+                + QStringLiteral(") VALUES (1, '01')"));
+            f = OpenHeader(c.kind, 1, QStringLiteral("012002"), QStringLiteral("012002"));
+            Click(f, QStringLiteral("UpDateCmd"));
+            if (ordinary)
+                Type(f, ZeroGrid());
+            Type(f, valid);
+            TestFolder::Exec(QStringLiteral("DELETE FROM ") + table);
+        } else {
+            if (c.road == Road::Copy)
+                TestFolder::Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (id, ")
+                    + typeColumn + QStringLiteral(", ") + nameColumn
+                    + QStringLiteral(") VALUES (1, '01', 'A')"));
+            const short id = c.road == Road::Copy ? 2 : 1;
+            f = OpenHeader(
+                c.kind, id, QStringLiteral("012002"), QStringLiteral("012002"), c.road == Road::Copy, 1);
+            if (c.road == Road::Insert) {
+                if (ordinary)
+                    Type(f, ZeroGrid());
+                Type(f, valid);
+            }
+            TestFolder::Exec(QStringLiteral("CREATE TRIGGER ignore_insert BEFORE INSERT ON ") + table
+                + QStringLiteral(" BEGIN SELECT RAISE(IGNORE); END"));
+        }
+        rec.clear();
+        Click(f, QStringLiteral("SaveCmd"));
+        ASSERT_EQ(rec.texts(),
+            std::vector<QString> { QStringLiteral(
+                u"ΠΡΟΣΟΧΗ!! Η αποθήκευση των στοιχείων δεν ήταν επιτυχής.Παρακαλώ ξαναπροσπαθήστε.") });
+        EXPECT_EQ(rec.boxes[0].title,
+            ordinary ? QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ ΕΡΓΟΔΟΤΗ") : QStringLiteral(u"Ξ.Ε.Λ."));
+        for (const char* b :
+            { "CreateFile", "PrintSumCmd", "PrintCmd", ordinary ? "XelInsert" : "XelConInsert" })
+            EXPECT_FALSE(Button(f, QString::fromLatin1(b))->isEnabled()) << b;
+        EXPECT_FALSE(Box(f, QStringLiteral("Text2"))->isEnabled());
+        EXPECT_FALSE(IsBusyPointer());
+        if (c.road == Road::Copy) {
+            // Still the copy: Save alone, which runs no check, retries it.
+            EXPECT_TRUE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
+            EXPECT_FALSE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
+            EXPECT_TRUE(f->IsNewHeader);
+            TestFolder::Exec(QStringLiteral("DROP TRIGGER ignore_insert"));
+            rec.clear();
+            Click(f, QStringLiteral("SaveCmd"));
+            EXPECT_EQ(rec.lastText(), QStringLiteral(u"Η αποθήκευση των στοιχείων ήταν επιτυχής."));
+            EXPECT_EQ(TestFolder::Scalar(QStringLiteral("SELECT ") + nameColumn + QStringLiteral(" FROM ")
+                          + table + QStringLiteral(" WHERE id = 2")),
+                QStringLiteral("A"));
+        } else {
+            // "Διόρθωση" opens the boxes again and the next Save checks them again.
+            EXPECT_FALSE(Button(f, QStringLiteral("SaveCmd"))->isVisible());
+            EXPECT_TRUE(Button(f, QStringLiteral("UpDateCmd"))->isVisible());
+            EXPECT_EQ(f->IsNewHeader, c.road == Road::Insert);
+            TestFolder::Exec(QStringLiteral("DROP TRIGGER IF EXISTS ignore_insert"));
+            Click(f, QStringLiteral("UpDateCmd"));
+            EXPECT_TRUE(Box(f, QStringLiteral("Text2"))->isEnabled());
+            Retype(Box(f, QStringLiteral("Text2")), QStringLiteral("1"));
+            rec.clear();
+            Click(f, QStringLiteral("SaveCmd"));
+            ASSERT_EQ(rec.boxes.size(), 1u);
+            EXPECT_TRUE(rec.lastText().contains(QStringLiteral(u"ΚΩΔΙΚΟΣ ΒΕΜ")))
+                << rec.lastText().toStdString();
+        }
+        TestFolder::CloseAllWindows();
+        TestFolder::Exec(QStringLiteral("DROP TRIGGER IF EXISTS ignore_insert"));
+    }
 }
 
 TEST_F(HeaderFormTest, FailedReadOfTheHeadReportsAndReturnsToTheStartWindow)
@@ -438,7 +517,7 @@ TEST_F(HeaderFormTest, FailedReadOfTheHeadReportsAndReturnsToTheStartWindow)
         ASSERT_EQ(rec.boxes.size(), 1u);
         EXPECT_TRUE(rec.boxes[0].text.startsWith(QStringLiteral(
             u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην ανάγνωση των στοιχείων.\r\nΚωδικός λάθους: 1\r\n"
-            u"Περιγραφή λάθους: no such table: ")));
+            u"Περιγραφή λάθους: Λείπει πίνακας από τη βάση δεδομένων (no such table: ")));
         EXPECT_FALSE(IsBusyPointer());
         ProcessEvents();
         EXPECT_EQ(VisibleWindows(), QStringList { QStringLiteral("StartForm") });

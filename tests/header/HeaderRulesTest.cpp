@@ -177,4 +177,51 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, StopDateRuleTest,
             + std::get<1>(info.param).label;
     });
 
+// The rules run in their order: with every box wrong, each Save stops at the next rule; the
+// failing box is mended and the next rule fails, until the head is stored.
+class HeaderRulesOrderTest : public HeaderFixture, public ::testing::WithParamInterface<Kind>
+{
+};
+
+TEST_P(HeaderRulesOrderTest, EveryBoxWrongFailsTheRulesOneByOneInTheirOrder)
+{
+    const Kind kind = GetParam();
+    const std::span<const RuleCase> cases = kind == Kind::Ordinary
+        ? std::span<const RuleCase>(kOrdinaryCases)
+        : std::span<const RuleCase>(kConstructionCases);
+    // One wrong value for each box: the first case of the box.
+    std::vector<const RuleCase*> walk;
+    for (const RuleCase& c : cases) {
+        if (std::none_of(walk.begin(), walk.end(), [&](const RuleCase* w) { return w->box == c.box; }))
+            walk.push_back(&c);
+    }
+    QHash<QString, QString> mended;
+    for (const auto& [box, value] : kind == Kind::Ordinary ? ValidOrdinary() : ValidConstruction())
+        mended.insert(box, value);
+
+    HeaderForm* f = OpenHeader(kind, 1, QStringLiteral("012002"), QStringLiteral("012002"));
+    ASSERT_NE(f, nullptr);
+    for (const RuleCase* c : walk) {
+        // Optional names must hold a wrong text to fail; the others fail empty as well.
+        Retype(Box(f, c->box), c->typed);
+    }
+    for (const RuleCase* c : walk) {
+        SCOPED_TRACE(c->label);
+        rec.clear();
+        Click(f, QStringLiteral("SaveCmd"));
+        ASSERT_EQ(rec.texts(), std::vector<QString> { c->message });
+        EXPECT_TRUE(Box(f, c->box)->hasFocus());
+        Retype(Box(f, c->box),
+            mended.value(c->box, c->box.startsWith(u"Text1") ? QStringLiteral("0") : QString()));
+    }
+    rec.clear();
+    Click(f, QStringLiteral("SaveCmd"));
+    EXPECT_EQ(
+        rec.texts(), std::vector<QString> { QStringLiteral(u"Η αποθήκευση των στοιχείων ήταν επιτυχής.") });
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, HeaderRulesOrderTest,
+    ::testing::Values(Kind::Ordinary, Kind::Construction),
+    [](const auto& info) { return std::string(info.param == Kind::Ordinary ? "ordinary" : "construction"); });
+
 } // namespace

@@ -51,6 +51,10 @@ TEST(OpenDatabase, AFolderOfThatNameIsNoDatabaseFile)
     EXPECT_EQ(rec.lastText(), QStringLiteral(u"ΠΡΟΣΟΧΗ!! Το αρχείο 'XelDb.mdb' δεν μπορεί να βρεθεί."));
 }
 
+const QString kNotADatabase = QStringLiteral(u"Το αρχείο δεν είναι η βάση δεδομένων του προγράμματος ή ο "
+                                             u"κωδικός της δεν είναι σωστός (file is encrypted or is not a "
+                                             u"database)");
+
 struct FailureCase
 {
     const char* label;
@@ -94,17 +98,18 @@ const FailureCase kFailures[] = {
         [](const TestFolder& f) {
             WriteFile(f.path() + QStringLiteral("/XelDb.conf"), "password=Wrong123\n");
         },
-        26, QStringLiteral("file is encrypted or is not a database") },
+        26, kNotADatabase },
     { "notADatabase",
         [](const TestFolder& f) {
             QFile::remove(f.path() + QStringLiteral("/XelDb.mdb"));
             WriteFile(f.path() + QStringLiteral("/XelDb.mdb"),
                 QByteArray("this is no database at all\n").repeated(200));
         },
-        26, QStringLiteral("file is encrypted or is not a database") },
+        26, kNotADatabase },
     { "missingSetting", [](const TestFolder& f) { QFile::remove(f.path() + QStringLiteral("/XelDb.conf")); },
         ENOENT,
-        QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν μπορεί να διαβαστεί") },
+        QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν μπορεί να διαβαστεί: "
+                       u"Το αρχείο ή ο κατάλογος δεν υπάρχει (No such file or directory)") },
     { "settingWithoutPassword",
         [](const TestFolder& f) { WriteFile(f.path() + QStringLiteral("/XelDb.conf"), "user=x\n"); }, ENOENT,
         QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν περιέχει κωδικό.") },

@@ -1,9 +1,9 @@
 #include "start/StartForm.h"
 
+#include "Roads.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
-#include "Roads.h"
 #include "start/Vars.h"
 #include "support/Keys.h"
 #include "support/MsgRecorder.h"
@@ -52,6 +52,12 @@ const QString kIdentityLimit
       u"αριθμός δηλώσεων (32767)."_s;
 const QString kMissingFile = u"ΠΡΟΣΟΧΗ!! Το αρχείο 'XelDb.mdb' δεν μπορεί να βρεθεί."_s;
 const QString kCriticalStart = u"Παρουσιάστηκε κρίσιμο λάθος εφαρμογής."_s;
+
+QString InvalidIdentity(int id)
+{
+    return u"Ο αριθμός δήλωσης "_s + QString::number(id)
+        + u" που είναι αποθηκευμένος στη βάση δεδομένων δεν είναι έγκυρος."_s;
+}
 
 QString LookupFailure(int number, const QString& description)
 {
@@ -198,6 +204,8 @@ TEST_F(StartFormTest, LoadShowsTheStartButtonsWithTitlePositionAndOpenDatabase)
     EXPECT_FALSE(Get<QFrame>(u"Frame1"_s)->isVisible());
     for (const QString& name : kBoxNames)
         EXPECT_TRUE(Box(name)->text().isEmpty()) << name.toStdString();
+    // The window opens with the focus on the first button of its tab order.
+    EXPECT_EQ(QApplication::focusWidget(), Button(u"Command1"_s));
 }
 
 TEST_F(StartFormTest, ControlsCarryTheirCaptionsAndMaximumLengths)
@@ -756,7 +764,9 @@ INSTANTIATE_TEST_SUITE_P(Periods, StartFormLookup,
         LookupCase {
             "construction_ignores_ordinary", { { Kind::Ordinary, 30, kMay } }, Kind::Construction, kMay, 1 },
         LookupCase {
-            "largest_identity_boundary", { { Kind::Ordinary, 32766, kMay } }, Kind::Ordinary, kQ1, 32767 }),
+            "largest_identity_boundary", { { Kind::Ordinary, 32766, kMay } }, Kind::Ordinary, kQ1, 32767 },
+        // A largest identity of 0 counts as no declaration yet.
+        LookupCase { "largest_identity_0", { { Kind::Ordinary, 0, kMay } }, Kind::Ordinary, kQ1, 1 }),
     CaseName<LookupCase>);
 
 // ---------------------------------------------------------------------------------------------
@@ -824,7 +834,9 @@ INSTANTIATE_TEST_SUITE_P(Previous, StartFormCopyLookup,
         CopyCase { "no_construction_declaration", { { Kind::Ordinary, 4, kMay } }, Kind::Construction, kMay,
             kNoPrevious, false, 77, 1 },
         CopyCase { "largest_identity_boundary", { { Kind::Ordinary, 32766, kQ1 } }, Kind::Ordinary, kQ2, {},
-            true, 32766, 32767 }),
+            true, 32766, 32767 },
+        CopyCase { "largest_identity_0", { { Kind::Construction, 0, kJan } }, Kind::Construction, kMay,
+            kNoPrevious, false, 77, 1 }),
     CaseName<CopyCase>);
 
 // ---------------------------------------------------------------------------------------------
@@ -887,24 +899,30 @@ INSTANTIATE_TEST_SUITE_P(Identities, StartFormRefusedLookup,
         RefusedCase { "construction_largest_is_32767_with_copy", { { Kind::Construction, 32767, kJan } }, {},
             Kind::Construction, true, kMay, kIdentityLimit },
         RefusedCase { "found_id_above_32767", { { Kind::Ordinary, 40000, kQ1 } }, {}, Kind::Ordinary, false,
-            kQ1, kIdentityLimit },
+            kQ1, LookupFailure(0, InvalidIdentity(40000)) },
         RefusedCase { "found_id_above_32767_with_copy", { { Kind::Ordinary, 40000, kQ1 } }, {},
-            Kind::Ordinary, true, kQ1, kIdentityLimit },
+            Kind::Ordinary, true, kQ1, LookupFailure(0, InvalidIdentity(40000)) },
         RefusedCase { "found_id_0", { { Kind::Construction, 0, kMay } }, {}, Kind::Construction, false, kMay,
-            kIdentityLimit },
+            LookupFailure(0, InvalidIdentity(0)) },
         RefusedCase { "found_id_negative", { { Kind::Ordinary, -3, kQ1 } }, {}, Kind::Ordinary, false, kQ1,
-            kIdentityLimit },
+            LookupFailure(0, InvalidIdentity(-3)) },
         RefusedCase { "largest_negative", { { Kind::Ordinary, -3, kJan } }, {}, Kind::Ordinary, false, kQ1,
-            kIdentityLimit },
+            LookupFailure(0, InvalidIdentity(-3)) },
         RefusedCase { "largest_negative_with_copy", { { Kind::Ordinary, -3, kJan } }, {}, Kind::Ordinary,
-            true, kQ1, kIdentityLimit }),
+            true, kQ1, LookupFailure(0, InvalidIdentity(-3)) },
+        RefusedCase { "largest_above_32767", { { Kind::Construction, 40000, kJan } }, {}, Kind::Construction,
+            false, kMay, LookupFailure(0, InvalidIdentity(40000)) },
+        RefusedCase { "largest_above_32767_with_copy", { { Kind::Construction, 40000, kJan } }, {},
+            Kind::Construction, true, kMay, LookupFailure(0, InvalidIdentity(40000)) }),
     CaseName<RefusedCase>);
 
 INSTANTIATE_TEST_SUITE_P(Failures, StartFormRefusedLookup,
-    ::testing::Values(RefusedCase { "ordinary_table_missing", {}, { u"DROP TABLE XEL_EMPLOYERS"_s },
-                          Kind::Ordinary, false, kQ1, LookupFailure(1, u"no such table: XEL_EMPLOYERS"_s) },
+    ::testing::Values(
+        RefusedCase { "ordinary_table_missing", {}, { u"DROP TABLE XEL_EMPLOYERS"_s }, Kind::Ordinary, false,
+            kQ1, LookupFailure(1, u"Λείπει πίνακας από τη βάση δεδομένων (no such table: XEL_EMPLOYERS)"_s) },
         RefusedCase { "construction_table_missing_with_copy", {}, { u"DROP TABLE XEL_CON_EMPLOYERS"_s },
-            Kind::Construction, true, kMay, LookupFailure(1, u"no such table: XEL_CON_EMPLOYERS"_s) },
+            Kind::Construction, true, kMay,
+            LookupFailure(1, u"Λείπει πίνακας από τη βάση δεδομένων (no such table: XEL_CON_EMPLOYERS)"_s) },
         // An identity stored as a word cannot be read as a number.
         RefusedCase { "found_id_not_a_number", { { Kind::Ordinary, u"abc"_s, kQ1 } }, {}, Kind::Ordinary,
             false, kQ1, LookupFailure(20, u"datatype mismatch"_s) },

@@ -76,10 +76,30 @@ INSTANTIATE_TEST_SUITE_P(All, FoldAccentsTest,
         TextCase { u"ΐΰϊϋΪΫ"_s, u"ΐΰϊϋΪΫ"_s }, // diaeresis vowels stay
         TextCase { u"ΑΕΟαεο Abc 123 -."_s, u"ΑΕΟαεο Abc 123 -."_s }));
 
-TEST(FoldAccents, CapitalsOfTheFoldGivePlainCapitals)
+class ToCapitalsTest : public ::testing::TestWithParam<TextCase>
 {
-    EXPECT_EQ(Vars::FoldAccents(u" Παπαδόπουλος "_s).toUpper(), u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
-    EXPECT_EQ(Vars::FoldAccents(u"ΓΙΏΡΓΟΣ"_s).toUpper(), u"ΓΙΩΡΓΟΣ"_s);
+};
+
+// One character to one character: the length never changes and no combining mark appears.
+TEST_P(ToCapitalsTest, MapsEachCharacterToItsOwnCapital)
+{
+    const QString capitals = Vars::ToCapitals(GetParam().input);
+    EXPECT_EQ(capitals, GetParam().expected);
+    EXPECT_EQ(capitals.size(), GetParam().input.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ToCapitalsTest,
+    ::testing::Values(TextCase { u""_s, u""_s }, TextCase { u"παπαδόπουλος"_s, u"ΠΑΠΑΔΌΠΟΥΛΟΣ"_s },
+        TextCase { u"ς σ"_s, u"Σ Σ"_s }, TextCase { u"Ά Έ abc"_s, u"Ά Έ ABC"_s },
+        // ΐ and ΰ have no single capital: they stay as they are
+        TextCase { u"Ευΐππη"_s, u"ΕΥΐΠΠΗ"_s }, TextCase { u"ΰλη"_s, u"ΰΛΗ"_s }, TextCase { u"ϊϋ"_s, u"ΪΫ"_s },
+        TextCase { u"straße"_s, u"STRAßE"_s }));
+
+TEST(FoldedCapitals, TrimsFoldsAndCapitalises)
+{
+    EXPECT_EQ(Vars::FoldedCapitals(u" Παπαδόπουλος "_s), u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s);
+    EXPECT_EQ(Vars::FoldedCapitals(u"ΓΙΏΡΓΟΣ"_s), u"ΓΙΩΡΓΟΣ"_s);
+    EXPECT_EQ(Vars::FoldedCapitals(u" Ευΐππη "_s), u"ΕΥΐΠΠΗ"_s);
 }
 
 class GreekNumberTest : public ::testing::TestWithParam<TextCase>

@@ -90,3 +90,18 @@ QPushButton* FormBase::MakeButton(const QString& name, const QString& caption, Q
     button->setAutoDefault(false);
     return button;
 }
+
+void FormBase::FocusFirst(std::initializer_list<QWidget*> tabOrder)
+{
+    FocusFirst(std::vector<QWidget*>(tabOrder));
+}
+
+void FormBase::FocusFirst(const std::vector<QWidget*>& tabOrder)
+{
+    for (QWidget* w : tabOrder) {
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus();
+            return;
+        }
+    }
+}

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <vector>
 
 /// What every main window of the program shares: a fixed outer size and position in twips,
 /// the optional icon, deletion when unloaded and the unload question hook.
@@ -29,6 +31,11 @@ protected:
     static void LoadPicture(QLabel* target, const QString& fileName);
     /// The icon xelmain.ico of the program's folder, when it exists.
     void LoadIcon();
+
+    /// Gives the focus to the first control of a tab order that is enabled, shown and takes
+    /// the focus by Tab: where a window opens with the focus.
+    void FocusFirst(std::initializer_list<QWidget*> tabOrder);
+    void FocusFirst(const std::vector<QWidget*>& tabOrder);
 
     /// Sets the size back to the fixed one.
     void Form_Resize();

@@ -4,10 +4,29 @@
 #include "platform/ui/Pointer.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
+
+// A message box is sized to its text; a long title would be cut by the window manager. A
+// spacer across the box's grid makes it at least as wide as the title needs, with room for the
+// title bar's icon and buttons (the title font of a window manager is bold and may be larger).
+void makeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 140;
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+        0, 1, grid->columnCount());
+}
 
 MsgAnswer showQtBox(const QString& text, MsgStyle style, const QString& title)
 {
@@ -20,6 +39,7 @@ MsgAnswer showQtBox(const QString& text, MsgStyle style, const QString& title)
     box.setWindowTitle(title);
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box, title);
     if (style == MsgStyle::OkOnly) {
         box.setIcon(QMessageBox::NoIcon);
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
