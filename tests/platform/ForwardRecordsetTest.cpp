@@ -91,6 +91,8 @@ TEST_F(ForwardRecordsetTest, FieldsByNameAndByPosition)
     EXPECT_EQ(rs.Text(amka), u""_s) << "null reads as the empty text";
     EXPECT_EQ(rs.Utf8(surname), QByteArrayView(u"ΑΝΤΩΝΙΟΥ"_s.toUtf8()));
     EXPECT_TRUE(rs.Utf8(amka).isEmpty()) << "null is no bytes";
+    EXPECT_TRUE(rs.IsNull(amka));
+    EXPECT_FALSE(rs.IsNull(rs.ColumnIndex(u"insured_id"_s))) << "the empty text";
     EXPECT_EQ(rs.Field(u"row_num"_s).metaType(), QMetaType::fromType<qlonglong>());
     EXPECT_EQ(rs.Text(rs.ColumnIndex(u"row_num"_s)), u"2"_s);
 

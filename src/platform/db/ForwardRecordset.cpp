@@ -103,6 +103,12 @@ QVariant ForwardRecordset::Field(int index) const
     }
 }
 
+bool ForwardRecordset::IsNull(int index) const
+{
+    requireRow(index);
+    return sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
+}
+
 QString ForwardRecordset::Text(int index) const
 {
     return QString::fromUtf8(Utf8(index));

@@ -45,6 +45,8 @@ public:
     /// throws DbError 3265 for an unknown column. Needs no current row.
     int ColumnIndex(const QString& column) const;
     QVariant Field(int index) const;
+    /// Whether the column of the current row is SQL NULL.
+    bool IsNull(int index) const;
     /// The column's value as text, SQL NULL as the empty text, without a QVariant in between.
     QString Text(int index) const;
     /// The column's value as UTF-8 bytes, SQL NULL as no bytes; valid until the next move.
