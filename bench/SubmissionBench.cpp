@@ -256,25 +256,37 @@ void BM_PlainLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Both in turn within each iteration, so that the ratio compares like with like.
+// Both in turn within each iteration, which of them goes first alternating (the one that
+// follows finds the disk's journal as the other left it), so that the ratio compares like
+// with like.
 void BM_SubmissionToPlainRatio(benchmark::State& state)
 {
     BenchDb& db = benchDb();
     const int id = static_cast<int>(state.range(0));
     std::chrono::duration<double> writing {}, plain {};
-    for (auto _ : state) {
+    const auto timed = [](auto&& run) {
         const auto t0 = std::chrono::steady_clock::now();
-        writer(id);
-        const auto t1 = std::chrono::steady_clock::now();
-        plainLoop(Vars::DbConn->handle(), db.out, id);
-        const auto t2 = std::chrono::steady_clock::now();
-        writing += t1 - t0;
-        plain += t2 - t1;
+        run();
+        return std::chrono::steady_clock::now() - t0;
+    };
+    bool writerFirst = true;
+    for (auto _ : state) {
+        const auto runWriter = [&] { writing += timed([&] { writer(id); }); };
+        const auto runPlain = [&] { plain += timed([&] { plainLoop(Vars::DbConn->handle(), db.out, id); }); };
+        if (writerFirst) {
+            runWriter();
+            runPlain();
+        } else {
+            runPlain();
+            runWriter();
+        }
+        writerFirst = !writerFirst;
     }
     state.counters["ratio"] = writing.count() / plain.count();
     state.counters["writer_MB_per_s"] = static_cast<double>(folderBytes(db.out, u"CSL"_s))
         * static_cast<double>(state.iterations()) / writing.count() / 1e6;
 }
-BENCHMARK(BM_SubmissionToPlainRatio)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK(BM_SubmissionToPlainRatio)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace

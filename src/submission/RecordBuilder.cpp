@@ -147,6 +147,18 @@ void RecordBuilder::putField(size_t index, QByteArrayView value)
 {
     const RecordField& f = m_fields[index];
     char* out = m_line.data() + (f.position - m_first);
+    // The commonest forms first: a number of digits alone, a date of the date box.
+    if ((f.code == FieldCode::N || f.code == FieldCode::NOrBlanks) && !value.isEmpty()
+        && value.size() <= f.width && std::all_of(value.begin(), value.end(), isDigit)) {
+        copy(fill(out, '0', f.width - value.size()), value);
+        return;
+    }
+    if (f.code == FieldCode::D && value.size() == 10 && value[2] == '/' && value[5] == '/'
+        && isDigit(value[0]) && isDigit(value[1]) && isDigit(value[3]) && isDigit(value[4])
+        && std::all_of(value.begin() + 6, value.end(), isDigit)) {
+        copy(copy(copy(out, value.first(2)), value.sliced(3, 2)), value.sliced(6));
+        return;
+    }
     switch (scan(value)) {
     case Scan::LineBreak:
         fault(RecordFault::What::LineBreak, f);
