@@ -3,6 +3,7 @@
 // One encrypted database for a benchmark run: declaration 1 with kRows ordinary rows, and a
 // smaller declaration 2 that the statements must pass over.
 
+#include "BenchValues.h"
 #include "platform/db/Connection.h"
 #include "start/DbSchema.h"
 
@@ -19,26 +20,6 @@ namespace bench {
 using namespace Qt::StringLiterals;
 
 constexpr int kRows = 30000;
-
-inline QString digits(QRandomGenerator& gen, int count)
-{
-    QString s;
-    for (int i = 0; i < count; ++i)
-        s += QChar(u'0' + gen.bounded(10));
-    return s;
-}
-
-inline QString amount(QRandomGenerator& gen, int maxWhole)
-{
-    return u"%1,%2"_s.arg(gen.bounded(maxWhole)).arg(gen.bounded(100), 2, 10, QChar(u'0'));
-}
-
-inline QString date(QRandomGenerator& gen, int fromYear, int years)
-{
-    return u"%1/%2/%3"_s.arg(1 + gen.bounded(28), 2, 10, QChar(u'0'))
-        .arg(1 + gen.bounded(12), 2, 10, QChar(u'0'))
-        .arg(fromYear + gen.bounded(years));
-}
 
 struct Database
 {
@@ -60,34 +41,10 @@ struct Database
         }
         conn.Open(connectionString());
 
-        const QStringList surnames = { u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"ΓΕΩΡΓΙΟΥ"_s, u"ΝΙΚΟΛΑΟΥ"_s, u"ΚΩΝΣΤΑΝΤΙΝΙΔΗΣ"_s,
-            u"ΙΩΑΝΝΟΥ"_s, u"ΒΑΣΙΛΕΙΟΥ"_s, u"ΑΘΑΝΑΣΙΟΥ"_s, u"ΔΗΜΗΤΡΙΟΥ"_s, u"ΟΙΚΟΝΟΜΟΥ"_s, u"ΜΑΚΡΗΣ"_s };
-        const QStringList names
-            = { u"ΓΕΩΡΓΙΟΣ"_s, u"ΜΑΡΙΑ"_s, u"ΙΩΑΝΝΗΣ"_s, u"ΕΛΕΝΗ"_s, u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s, u"ΑΙΚΑΤΕΡΙΝΗ"_s };
-        QString insert = u"INSERT INTO XEL_EMPLOYEES VALUES (?"_s;
-        for (int i = 1; i < 33; ++i)
-            insert += u", ?"_s;
-        insert += u")"_s;
-
         QRandomGenerator gen(20020131);
         conn.BeginTrans();
-        const auto add = [&](int id, int rowNum) {
-            const QString month = u"%1"_s.arg(1 + gen.bounded(3), 2, 10, QChar(u'0'));
-            conn.Execute(insert,
-                { id, rowNum, digits(gen, 4), digits(gen, 4), digits(gen, 9), digits(gen, 11),
-                    surnames.at(gen.bounded(surnames.size())), names.at(gen.bounded(names.size())),
-                    names.at(gen.bounded(names.size())), names.at(gen.bounded(names.size())),
-                    date(gen, 1940, 60), digits(gen, 9), u"1"_s, u"0"_s, QString::number(gen.bounded(5)),
-                    digits(gen, 4), u""_s, digits(gen, 3), month, u"2002"_s, date(gen, 2002, 1),
-                    date(gen, 2002, 1), u"%1"_s.arg(1 + gen.bounded(20), 2, 10, QChar(u'0')),
-                    QString::number(1 + gen.bounded(26)), amount(gen, 100), amount(gen, 3000),
-                    amount(gen, 500), amount(gen, 900), amount(gen, 1400), u"0"_s, u"0"_s, u"0"_s,
-                    amount(gen, 1400) });
-        };
-        for (int r = 1; r <= kRows; ++r)
-            add(1, r);
-        for (int r = 1; r <= kRows / 10; ++r)
-            add(2, r);
+        InsertBenchRows(conn, gen, 1, kRows, false);
+        InsertBenchRows(conn, gen, 2, kRows / 10, false);
         conn.CommitTrans();
     }
 };

@@ -3,6 +3,7 @@
 // printout should cost at most 1.5 times the raw read, and its memory should not grow with the
 // number of rows.
 
+#include "BenchValues.h"
 #include "platform/db/Connection.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/MsgBox.h"
@@ -55,19 +56,6 @@ private:
     qsizetype& m_longest;
 };
 
-QString digits(QRandomGenerator& gen, int count)
-{
-    QString s;
-    for (int i = 0; i < count; ++i)
-        s += QChar(u'0' + gen.bounded(10));
-    return s;
-}
-
-QString amount(QRandomGenerator& gen, int maxWhole)
-{
-    return u"%1,%2"_s.arg(gen.bounded(maxWhole)).arg(gen.bounded(100), 2, 10, QChar(u'0'));
-}
-
 struct PrintDb
 {
     QTemporaryDir dir;
@@ -90,15 +78,6 @@ struct PrintDb
         for (int i = 1; i < 35; ++i)
             head += u", ?"_s;
         head += u")"_s;
-        QString row = u"INSERT INTO XEL_EMPLOYEES VALUES (?"_s;
-        for (int i = 1; i < 33; ++i)
-            row += u", ?"_s;
-        row += u")"_s;
-
-        const QStringList surnames = { u"ΠΑΠΑΔΟΠΟΥΛΟΣ"_s, u"ΓΕΩΡΓΙΟΥ"_s, u"ΝΙΚΟΛΑΟΥ"_s, u"ΚΩΝΣΤΑΝΤΙΝΙΔΗΣ"_s,
-            u"ΙΩΑΝΝΟΥ"_s, u"ΒΑΣΙΛΕΙΟΥ"_s, u"ΑΘΑΝΑΣΙΟΥ"_s, u"ΔΗΜΗΤΡΙΟΥ"_s, u"ΟΙΚΟΝΟΜΟΥ"_s, u"ΜΑΚΡΗΣ"_s };
-        const QStringList names
-            = { u"ΓΕΩΡΓΙΟΣ"_s, u"ΜΑΡΙΑ"_s, u"ΙΩΑΝΝΗΣ"_s, u"ΕΛΕΝΗ"_s, u"ΚΩΝΣΤΑΝΤΙΝΟΣ"_s, u"ΑΙΚΑΤΕΡΙΝΗ"_s };
         QRandomGenerator gen(20020331);
         conn.BeginTrans();
         for (const short id : { kLargeId, kSmallId }) {
@@ -108,19 +87,7 @@ struct PrintDb
                     u"2002"_s, u"03"_s, u"2002"_s, u"25"_s, u"24"_s, u"23"_s, u"72"_s, u"1234,5"_s, u"1000"_s,
                     u"0,5"_s, u"2235"_s, u"300"_s, u"250,25"_s, u"12"_s, u"562,25"_s, u"01/2002"_s,
                     u"02/2002"_s, u"03/2002"_s, u"ΓΙΩΡΓΟΣ"_s, u"ΝΙΚΟΣ"_s, u""_s, u""_s });
-            const int rows = id == kLargeId ? kLargeRows : kSmallRows;
-            for (int r = 1; r <= rows; ++r) {
-                const QString month = u"%1"_s.arg(1 + gen.bounded(3), 2, 10, QChar(u'0'));
-                conn.Execute(row,
-                    { id, r, digits(gen, 4), digits(gen, 4), digits(gen, 9), digits(gen, 11),
-                        surnames.at(gen.bounded(surnames.size())), names.at(gen.bounded(names.size())),
-                        names.at(gen.bounded(names.size())), names.at(gen.bounded(names.size())),
-                        u"01/01/1970"_s, digits(gen, 9), u"1"_s, u"0"_s, QString::number(gen.bounded(5)),
-                        digits(gen, 4), u""_s, digits(gen, 3), month, u"2002"_s, u"01/01/2002"_s,
-                        u"31/01/2002"_s, u"01"_s, QString::number(1 + gen.bounded(26)), amount(gen, 100),
-                        amount(gen, 3000), amount(gen, 500), amount(gen, 900), amount(gen, 1400), u"0"_s,
-                        u"0"_s, u"0"_s, amount(gen, 1400) });
-            }
+            InsertBenchRows(conn, gen, id, id == kLargeId ? kLargeRows : kSmallRows, false);
         }
         conn.CommitTrans();
 

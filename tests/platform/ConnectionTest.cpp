@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "start/DbSchema.h"
 
+#include "support/DbErrorOf.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -26,18 +27,6 @@ const QString kPassword = u"Kx7pQ2mZ"_s;
 QString connectionString(const QString& path, const QString& password)
 {
     return u"Data Source=%1;Password=%2;"_s.arg(path, password);
-}
-
-// The failure that f throws; a test failure when it throws none.
-DbError dbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no DbError was thrown";
-    return DbError(0, QString());
 }
 
 qlonglong countOf(Connection& conn, const QString& sql)
@@ -117,7 +106,7 @@ TEST_F(ConnectionTest, OpenFailsWithTheEngineNumberAndLeavesTheConnectionClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Connection conn;
-        const DbError e = dbErrorOf([&] { conn.Open(c.connection); });
+        const DbError e = DbErrorOf([&] { conn.Open(c.connection); });
         EXPECT_EQ(e.number, c.number);
         EXPECT_EQ(e.description, c.description);
         EXPECT_EQ(conn.State(), ObjectState::Closed);
@@ -162,7 +151,7 @@ TEST_F(ConnectionTest, OpenCloseAndUseOfAClosedConnection)
     EXPECT_EQ(conn.State(), ObjectState::Open);
     EXPECT_NE(conn.handle(), nullptr);
 
-    const DbError twice = dbErrorOf([&] { openDb(conn); });
+    const DbError twice = DbErrorOf([&] { openDb(conn); });
     EXPECT_EQ(twice.number, 3705);
     EXPECT_EQ(conn.State(), ObjectState::Open) << "a second Open leaves the first connection";
     EXPECT_EQ(conn.Execute(u"INSERT INTO XEL_EMPLOYERS (id) VALUES (1)"_s), 1);
@@ -180,7 +169,7 @@ TEST_F(ConnectionTest, OpenCloseAndUseOfAClosedConnection)
     };
     for (const auto& [what, use] : uses) {
         SCOPED_TRACE(what);
-        const DbError e = dbErrorOf(use);
+        const DbError e = DbErrorOf(use);
         EXPECT_EQ(e.number, SQLITE_MISUSE);
         EXPECT_EQ(e.description, u"the connection is closed"_s);
     }
@@ -290,7 +279,7 @@ TEST_F(ConnectionTest, FaultyStatementsFailWithNumberAndDescriptionAndChangeNoth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql.toStdString());
-        const DbError e = dbErrorOf([&] { conn.Execute(c.sql, c.params); });
+        const DbError e = DbErrorOf([&] { conn.Execute(c.sql, c.params); });
         EXPECT_EQ(e.number, c.number);
         EXPECT_EQ(e.description, c.description);
     }
@@ -314,7 +303,7 @@ TEST_F(ConnectionTest, TransactionsRollBackAndCommit)
     // A failing statement inside a transaction leaves it open for the roll back.
     conn.BeginTrans();
     conn.Execute(insert, { 1, u"ΑΛΦΑ"_s });
-    EXPECT_EQ(dbErrorOf([&] { conn.Execute(u"DELETE FROM NO_SUCH_TABLE"_s); }).number, SQLITE_ERROR);
+    EXPECT_EQ(DbErrorOf([&] { conn.Execute(u"DELETE FROM NO_SUCH_TABLE"_s); }).number, SQLITE_ERROR);
     conn.RollbackTrans();
     EXPECT_EQ(countOf(conn, count), 0);
 
@@ -326,11 +315,11 @@ TEST_F(ConnectionTest, TransactionsRollBackAndCommit)
     openDb(again);
     EXPECT_EQ(countOf(again, count), 1) << "the committed row is in the file";
 
-    const DbError commit = dbErrorOf([&] { again.CommitTrans(); });
+    const DbError commit = DbErrorOf([&] { again.CommitTrans(); });
     EXPECT_EQ(commit.number, SQLITE_ERROR);
     EXPECT_EQ(commit.description, u"cannot commit - no transaction is active"_s);
     again.BeginTrans();
-    const DbError nested = dbErrorOf([&] { again.BeginTrans(); });
+    const DbError nested = DbErrorOf([&] { again.BeginTrans(); });
     EXPECT_EQ(nested.number, SQLITE_ERROR);
     EXPECT_EQ(nested.description, u"cannot start a transaction within a transaction"_s);
     again.RollbackTrans();
@@ -351,7 +340,7 @@ TEST_F(ConnectionTest, TimeOutWaitsForALockedDatabase)
     locker.Execute(u"BEGIN EXCLUSIVE"_s);
 
     const QString insert = u"INSERT INTO XEL_EMPLOYERS (id) VALUES (1)"_s;
-    const DbError busy = dbErrorOf([&] { conn.Execute(insert); });
+    const DbError busy = DbErrorOf([&] { conn.Execute(insert); });
     EXPECT_EQ(busy.number, SQLITE_BUSY);
     EXPECT_EQ(busy.description, u"database is locked"_s);
 

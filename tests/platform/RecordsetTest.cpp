@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "start/DbSchema.h"
 
+#include "support/DbErrorOf.h"
 #include "support/QtPrinters.h"
 
 #include <QTemporaryDir>
@@ -18,17 +19,6 @@ namespace {
 const QString kPassword = u"Rs4tW9vB"_s;
 const QString kRowsOfDecl1
     = u"SELECT * FROM XEL_EMPLOYEES WHERE id = 1  ORDER BY insured_id,surname,sal_month,wage_code"_s;
-
-DbError dbErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no DbError was thrown";
-    return DbError(0, QString());
-}
 
 struct Row
 {
@@ -103,7 +93,7 @@ TEST_F(RecordsetTest, NavigatesTheRowsInTheStatementOrder)
     EXPECT_EQ(rowNumsForward(rs), kOrder);
     EXPECT_TRUE(rs.EOF());
     EXPECT_FALSE(rs.BOF());
-    EXPECT_EQ(dbErrorOf([&] { rs.MoveNext(); }).number, 3021) << "no move beyond EOF";
+    EXPECT_EQ(DbErrorOf([&] { rs.MoveNext(); }).number, 3021) << "no move beyond EOF";
 
     rs.MovePrevious();
     EXPECT_FALSE(rs.EOF());
@@ -114,7 +104,7 @@ TEST_F(RecordsetTest, NavigatesTheRowsInTheStatementOrder)
     EXPECT_EQ(backwards, std::vector<int>(kOrder.rbegin(), kOrder.rend()));
     EXPECT_TRUE(rs.BOF());
     EXPECT_FALSE(rs.EOF());
-    EXPECT_EQ(dbErrorOf([&] { rs.MovePrevious(); }).number, 3021) << "no move before BOF";
+    EXPECT_EQ(DbErrorOf([&] { rs.MovePrevious(); }).number, 3021) << "no move before BOF";
 
     rs.MoveNext();
     EXPECT_EQ(rs.Field(u"row_num"_s).toInt(), kOrder.front()) << "forward from BOF is the first row";
@@ -144,7 +134,7 @@ TEST_F(RecordsetTest, EmptySetIsAtBothEnds)
     };
     for (const auto& [what, use] : noCurrentRow) {
         SCOPED_TRACE(what);
-        const DbError e = dbErrorOf(use);
+        const DbError e = DbErrorOf(use);
         EXPECT_EQ(e.number, 3021);
         EXPECT_FALSE(e.description.isEmpty());
         EXPECT_TRUE(rs.BOF() && rs.EOF());
@@ -171,15 +161,15 @@ TEST_F(RecordsetTest, FieldValuesByNameInAnyCase)
     EXPECT_EQ(rs.Field(u"surname"_s).toString(), u"ΣΜΙΘ \"Ο ΝΕΟΣ\""_s);
     EXPECT_TRUE(rs.Field(u"name"_s).isNull());
 
-    const DbError unknown = dbErrorOf([&] { rs.Field(u"no_such_column"_s); });
+    const DbError unknown = DbErrorOf([&] { rs.Field(u"no_such_column"_s); });
     EXPECT_EQ(unknown.number, 3265);
     EXPECT_TRUE(unknown.description.contains(u"no_such_column"_s)) << unknown.description.toStdString();
 
     rs.MoveNext();
-    EXPECT_EQ(dbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021) << "at EOF";
+    EXPECT_EQ(DbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021) << "at EOF";
     rs.MoveFirst();
     rs.MovePrevious();
-    EXPECT_EQ(dbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021) << "at BOF";
+    EXPECT_EQ(DbErrorOf([&] { rs.Field(u"surname"_s); }).number, 3021) << "at BOF";
 }
 
 TEST_F(RecordsetTest, FieldTypesOfComputedColumns)
@@ -262,7 +252,7 @@ TEST_F(RecordsetTest, FindSearchesForwardFromTheCurrentRow)
     }
 
     rs.MoveFirst();
-    EXPECT_EQ(dbErrorOf([&] { rs.Find(u"no_such_column"_s, FindMatch::Equal, u"1"_s); }).number, 3265);
+    EXPECT_EQ(DbErrorOf([&] { rs.Find(u"no_such_column"_s, FindMatch::Equal, u"1"_s); }).number, 3265);
     rs.MoveLast();
     rs.MoveNext();
     EXPECT_FALSE(rs.Find(u"surname"_s, FindMatch::StartsWith, u""_s)) << "nothing follows EOF";
@@ -305,7 +295,7 @@ TEST_F(RecordsetTest, RequeryReadsTheRowsAgain)
     insert(m_conn, kRows[0]);
     rs.Requery();
     m_conn.Execute(u"DROP TABLE XEL_EMPLOYEES"_s);
-    const DbError e = dbErrorOf([&] { rs.Requery(); });
+    const DbError e = DbErrorOf([&] { rs.Requery(); });
     EXPECT_EQ(e.number, SQLITE_ERROR);
     EXPECT_EQ(e.description, u"no such table: XEL_EMPLOYEES"_s);
     EXPECT_EQ(rs.State(), ObjectState::Open);
@@ -342,7 +332,7 @@ TEST_F(RecordsetTest, FailedOpenLeavesTheSetClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Recordset rs;
-        const DbError e = dbErrorOf([&] { rs.Open(c.sql, m_conn); });
+        const DbError e = DbErrorOf([&] { rs.Open(c.sql, m_conn); });
         EXPECT_EQ(e.number, c.number);
         EXPECT_EQ(e.description, c.description);
         EXPECT_EQ(rs.State(), ObjectState::Closed);
@@ -353,7 +343,7 @@ TEST_F(RecordsetTest, FailedOpenLeavesTheSetClosed)
 
     Connection closed;
     Recordset rs;
-    EXPECT_EQ(dbErrorOf([&] { rs.Open(kRowsOfDecl1, closed); }).number, SQLITE_MISUSE);
+    EXPECT_EQ(DbErrorOf([&] { rs.Open(kRowsOfDecl1, closed); }).number, SQLITE_MISUSE);
     EXPECT_EQ(rs.State(), ObjectState::Closed);
 }
 
@@ -362,7 +352,7 @@ TEST_F(RecordsetTest, OpenTwiceAndUseAfterClose)
     Recordset rs;
     rs.Open(kRowsOfDecl1, m_conn);
     rs.MoveLast();
-    EXPECT_EQ(dbErrorOf([&] { rs.Open(u"SELECT 1 AS x"_s, m_conn); }).number, 3705);
+    EXPECT_EQ(DbErrorOf([&] { rs.Open(u"SELECT 1 AS x"_s, m_conn); }).number, 3705);
     EXPECT_EQ(rs.Field(u"row_num"_s).toInt(), kOrder.back()) << "the open set is untouched";
 
     rs.Close();
@@ -381,7 +371,7 @@ TEST_F(RecordsetTest, OpenTwiceAndUseAfterClose)
     };
     for (const auto& [what, use] : uses) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(dbErrorOf(use).number, 3704);
+        EXPECT_EQ(DbErrorOf(use).number, 3704);
     }
 
     rs.Open(u"SELECT surname FROM XEL_EMPLOYEES WHERE id = 2"_s, m_conn);

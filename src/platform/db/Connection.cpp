@@ -236,3 +236,19 @@ sqlite3_stmt* Connection::prepare(const QString& sql, const QVariantList& params
     }
     return stmt;
 }
+
+sqlite3_stmt* Connection::prepareRows(
+    const QString& sql, const QVariantList& params, QStringList& columns) const
+{
+    sqlite3_stmt* stmt = prepare(sql, params);
+    const int columnCount = sqlite3_column_count(stmt);
+    if (columnCount == 0) {
+        sqlite3_finalize(stmt);
+        throw DbError(SQLITE_MISUSE, QStringLiteral("the statement returns no rows to read"));
+    }
+    columns.clear();
+    columns.reserve(columnCount);
+    for (int c = 0; c < columnCount; ++c)
+        columns.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    return stmt;
+}

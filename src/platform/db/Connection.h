@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -42,11 +43,15 @@ public:
 
 private:
     friend class Recordset;
+    friend class ForwardRecordset;
 
     // The handle of an open connection; throws when the connection is closed.
     sqlite3* openHandle() const;
     // Compiles exactly one statement and binds the values to its parameters by position.
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params) const;
+    // The same for a statement that returns rows, with the names of its columns; a statement
+    // without columns fails.
+    sqlite3_stmt* prepareRows(const QString& sql, const QVariantList& params, QStringList& columns) const;
     // Throws the handle's last failure under the result code rc.
     [[noreturn]] void fail(int rc) const;
 

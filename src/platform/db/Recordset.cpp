@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RecordsetErrors.h"
 
 #include <QByteArrayView>
 #include <QMetaType>
@@ -12,22 +13,11 @@
 
 namespace {
 
-// ADO's numbers and descriptions for the misuses of a record set.
-constexpr int kNoCurrentRecord = 3021;
-constexpr int kUnknownColumn = 3265;
-constexpr int kObjectClosed = 3704;
-constexpr int kObjectOpen = 3705;
+using RecordsetErrors::ThrowNoCurrentRecord;
 
 // What the 8-byte cells can address.
 constexpr qsizetype kMaxBytes = 0xffffffffLL;
 constexpr qsizetype kMaxValueBytes = 0x1fffffff;
-
-[[noreturn]] void throwNoCurrentRecord()
-{
-    throw DbError(kNoCurrentRecord,
-        QStringLiteral("Either BOF or EOF is True, or the current record has been "
-                       "deleted. Requested operation requires a current record."));
-}
 
 // A find's value in the forms it is compared in: its text, and its number when it has one.
 struct Needle
@@ -69,7 +59,7 @@ Recordset::~Recordset() = default;
 void Recordset::Open(const QString& sql, Connection& connection, const QVariantList& params)
 {
     if (m_open)
-        throw DbError(kObjectOpen, QStringLiteral("Operation is not allowed when the object is open."));
+        RecordsetErrors::ThrowObjectOpen();
     m_conn = &connection;
     m_sql = sql;
     m_params = params;
@@ -125,21 +115,21 @@ void Recordset::MoveFirst()
 {
     requireOpen();
     if (m_rows == 0)
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     m_pos = 0;
 }
 
 void Recordset::MoveNext()
 {
     if (EOF())
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     ++m_pos;
 }
 
 void Recordset::MovePrevious()
 {
     if (BOF())
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     --m_pos;
 }
 
@@ -147,7 +137,7 @@ void Recordset::MoveLast()
 {
     requireOpen();
     if (m_rows == 0)
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     m_pos = m_rows - 1;
 }
 
@@ -210,14 +200,14 @@ QVariant Recordset::Field(const QString& column) const
     requireOpen();
     const int col = columnIndex(column);
     if (m_rows == 0 || m_pos < 0 || m_pos >= m_rows)
-        throwNoCurrentRecord();
+        ThrowNoCurrentRecord();
     return value(m_pos, col);
 }
 
 void Recordset::requireOpen() const
 {
     if (!m_open)
-        throw DbError(kObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        RecordsetErrors::ThrowObjectClosed();
 }
 
 int Recordset::columnIndex(const QString& column) const
@@ -226,7 +216,7 @@ int Recordset::columnIndex(const QString& column) const
         if (m_columns.at(i).compare(column, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw DbError(kUnknownColumn, QStringLiteral("the record set has no column named %1").arg(column));
+    RecordsetErrors::ThrowUnknownColumn(column);
 }
 
 qint64 Recordset::bitsOf(const Cell& cell) const
@@ -256,16 +246,9 @@ QVariant Recordset::value(qsizetype row, int col) const
 void Recordset::load()
 {
     // Reads into fresh storage, so that a failed requery leaves the rows read before.
-    sqlite3_stmt* stmt = m_conn->prepare(m_sql, m_params);
-    const int columnCount = sqlite3_column_count(stmt);
-    if (columnCount == 0) {
-        sqlite3_finalize(stmt);
-        throw DbError(SQLITE_MISUSE, QStringLiteral("the statement returns no rows to read"));
-    }
     QStringList columns;
-    columns.reserve(columnCount);
-    for (int c = 0; c < columnCount; ++c)
-        columns.append(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+    sqlite3_stmt* stmt = m_conn->prepareRows(m_sql, m_params, columns);
+    const int columnCount = static_cast<int>(columns.size());
 
     std::vector<Cell> cells;
     // The byte buffer grows by doubling and is filled by memcpy: far cheaper per value than
