@@ -112,9 +112,55 @@ QString married(const QVariant& value)
                                                       : QStringLiteral(u"ΑΓΑΜΟΣ");
 }
 
+// Appends the text of a column of the current row with the blanks at both ends removed; a
+// null column appends nothing. Decodes the engine's UTF-8 straight into the page.
+void appendTrimmed(const ForwardRecordset& rows, int index, QString& text)
+{
+    const QByteArrayView bytes = rows.Utf8(index);
+    const char* data = bytes.data();
+    if (!data)
+        return;
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && data[begin] == ' ')
+        ++begin;
+    while (end > begin && data[end - 1] == ' ')
+        --end;
+    bool ascii = true;
+    for (qsizetype i = begin; i < end; ++i)
+        ascii = ascii && static_cast<unsigned char>(data[i]) < 0x80;
+    if (ascii) {
+        text += QLatin1StringView(data + begin, end - begin);
+        return;
+    }
+    // Decoded straight into the text: ASCII and the two-byte forms (Greek) here, anything
+    // else by the library's decoder.
+    const qsizetype start = text.size();
+    text.resize(start + (end - begin));
+    QChar* out = text.data() + start;
+    qsizetype i = begin;
+    while (i < end) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x80) {
+            *out++ = QChar(static_cast<char16_t>(c));
+            ++i;
+        } else if ((c & 0xe0) == 0xc0 && c >= 0xc2 && i + 1 < end
+            && (static_cast<unsigned char>(data[i + 1]) & 0xc0) == 0x80) {
+            *out++ = QChar(
+                static_cast<char16_t>(((c & 0x1f) << 6) | (static_cast<unsigned char>(data[i + 1]) & 0x3f)));
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    text.truncate(out - text.constData());
+    if (i < end)
+        text += QString::fromUtf8(data + i, end - i);
+}
+
 } // namespace
 
-RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRows& rows)
+RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows)
     : m_lines(lines)
 {
     for (const RowLine& line : lines) {
@@ -126,7 +172,7 @@ RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRows& rows)
     }
 }
 
-void RowBlock::AppendTo(QString& page, const ForwardRows& rows) const
+void RowBlock::AppendTo(QString& page, const ForwardRecordset& rows) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const RowLine& line = m_lines[i];
@@ -135,11 +181,11 @@ void RowBlock::AppendTo(QString& page, const ForwardRows& rows) const
         case Cell::None:
             break;
         case Cell::Trimmed:
-            rows.AppendTrimmed(m_first[i], page);
+            appendTrimmed(rows, m_first[i], page);
             break;
         case Cell::Amount:
             m_scratch.truncate(0);
-            rows.AppendTrimmed(m_first[i], m_scratch);
+            appendTrimmed(rows, m_first[i], m_scratch);
             Vars::AppendAmount(page, m_scratch);
             break;
         case Cell::YesNo:
@@ -147,16 +193,16 @@ void RowBlock::AppendTo(QString& page, const ForwardRows& rows) const
             if (rows.IsNull(m_first[i]))
                 m_scratch = QStringLiteral("0");
             else
-                rows.AppendTrimmed(m_first[i], m_scratch);
+                appendTrimmed(rows, m_first[i], m_scratch);
             page += yesNo(m_scratch, line.label);
             break;
         case Cell::Married:
             page += married(rows.Field(m_first[i]));
             break;
         case Cell::Pair:
-            rows.AppendTrimmed(m_first[i], page);
+            appendTrimmed(rows, m_first[i], page);
             page += QStringView(line.joiner);
-            rows.AppendTrimmed(m_second[i], page);
+            appendTrimmed(rows, m_second[i], page);
             break;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/db/ForwardRecordset.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
-#include "printouts/ForwardRows.h"
 
 #include <QString>
 #include <QVariant>
@@ -149,8 +149,8 @@ class RowBlock
 {
 public:
     /// Resolves the columns of the lines on the open rows.
-    RowBlock(std::span<const RowLine> lines, const ForwardRows& rows);
-    void AppendTo(QString& page, const ForwardRows& rows) const;
+    RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows);
+    void AppendTo(QString& page, const ForwardRecordset& rows) const;
 
 private:
     std::span<const RowLine> m_lines;

@@ -34,7 +34,7 @@ QString headStatement(const char16_t* table)
 struct PrintRun
 {
     Recordset records;
-    ForwardRows rows;
+    ForwardRecordset rows;
     std::unique_ptr<Printer> printer;
 
     /// Opens the document on the default printer: size 10, then the name.
@@ -66,7 +66,8 @@ template <class Body> void run(Body body)
         } catch (const Failure&) {
             // the failure path never fails; the record set goes with the printout
         }
-        printout.rows.Close();
+        if (printout.rows.State() == ObjectState::Open)
+            printout.rows.Close();
         SetNormalPointer();
         MsgBox(FailureLines(QStringLiteral(u"ΠΡΟΣΟΧΗ!! Παρουσιάστηκε πρόβλημα στην εκτύπωση!"), failure));
         if (printout.printer)
@@ -130,7 +131,7 @@ void printFull(PrintRun& run, const FullKind& kind)
             + QStringLiteral(" WHERE id = ") + QString::number(Vars::DeclId) + QStringLiteral(" ORDER BY ")
             + QString::fromUtf16(kind.order) + QStringLiteral(",row_num"),
         *Vars::DbConn);
-    ForwardRows& rows = run.rows;
+    ForwardRecordset& rows = run.rows;
     const RowBlock block(kind.rowBlock, rows);
     if (!rows.EOF()) {
         block.AppendTo(page, rows);
