@@ -208,7 +208,9 @@ CREATE INDEX XEL_EMPLOYERS_ID ON XEL_EMPLOYERS (id);
 CREATE INDEX XEL_CON_EMPLOYERS_ID ON XEL_CON_EMPLOYERS (id);
 CREATE INDEX XEL_EMPLOYEES_ID_ROW ON XEL_EMPLOYEES (id, row_num);
 CREATE INDEX XEL_CON_EMPLOYEES_ID_ROW ON XEL_CON_EMPLOYEES (id, row_num);
--- The order of a declaration's rows, ties in row_num order: the rows window, the submission
--- files and the printouts read them along these, without a sort that would hold every row.
-CREATE INDEX XEL_EMPLOYEES_ORDER ON XEL_EMPLOYEES (id, insured_id, surname, sal_month, wage_code, row_num);
-CREATE INDEX XEL_CON_EMPLOYEES_ORDER ON XEL_CON_EMPLOYEES (id, insured_id, surname, wage_code, row_num);
+-- The order of a declaration's rows: the rows window, the submission files and the printouts
+-- read them along these, so that only rows that tie on every key are sorted (by row_num), never
+-- the whole declaration. row_num stays out of them, so that a deletion's renumbering rewrites
+-- one index only.
+CREATE INDEX XEL_EMPLOYEES_ORDER ON XEL_EMPLOYEES (id, insured_id, surname, sal_month, wage_code);
+CREATE INDEX XEL_CON_EMPLOYEES_ORDER ON XEL_CON_EMPLOYEES (id, insured_id, surname, wage_code);
