@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QTimer>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -64,6 +65,9 @@ const HeaderRule kTrailingRules[] = {
 
 constexpr int kBoxHeight = 20;
 constexpr int kFrameTop = 44;
+// The type section: its caption on the first line, the type options on the second.
+constexpr int kTypeSectionLine = 0;
+constexpr int kOptionsLine = 1;
 
 } // namespace
 
@@ -99,7 +103,26 @@ void HeaderForm::buildWindow()
     const int buttonsTop = height() - 44;
     frame->setGeometry(4, kFrameTop, width - 8, buttonsTop - kFrameTop - 6);
 
-    auto lineY = [this](int line) { return m_kind.firstLineY + line * m_kind.lineHeight; };
+    // A line that holds boxes (the type options among them) takes the kind's line height; a
+    // line of section captions alone takes less, its caption centred in it.
+    int lastLine = kOptionsLine;
+    std::set<int> boxLines { kOptionsLine };
+    for (const HeaderField& f : m_kind.fields) {
+        boxLines.insert(f.place.line);
+        lastLine = std::max(lastLine, f.place.line);
+    }
+    for (const HeaderCaption& c : m_kind.captions)
+        lastLine = std::max(lastLine, c.line);
+    std::vector<int> lineTops;
+    for (int line = 0, y = m_kind.firstLineY; line <= lastLine; ++line) {
+        lineTops.push_back(y);
+        y += boxLines.contains(line) ? m_kind.lineHeight : m_kind.captionLineHeight;
+    }
+    auto lineY = [&lineTops](int line) { return lineTops.at(static_cast<size_t>(line)); };
+    auto captionY = [&](int line) {
+        const int raise = boxLines.contains(line) ? 0 : (m_kind.lineHeight - m_kind.captionLineHeight) / 2;
+        return lineY(line) - 3 - raise;
+    };
 
     for (const HeaderCaption& c : m_kind.captions) {
         QLabel* label = MakeLabel(s(c.name), s(c.text), nullptr, frame);
@@ -108,7 +131,7 @@ void HeaderForm::buildWindow()
             f.setBold(true);
             label->setFont(f);
         }
-        label->setGeometry(c.x, lineY(c.line) - 3, c.width, kBoxHeight + 6);
+        label->setGeometry(c.x, captionY(c.line), c.width, kBoxHeight + 6);
     }
 
     // The type section: its caption, the caption of field 1 and the three type options,
@@ -117,17 +140,17 @@ void HeaderForm::buildWindow()
     QFont bold = section->font();
     bold.setBold(true);
     section->setFont(bold);
-    section->setGeometry(8, lineY(0) - 3, 300, kBoxHeight + 6);
+    section->setGeometry(8, captionY(kTypeSectionLine), 300, kBoxHeight + 6);
     QLabel* codeCaption
         = MakeLabel(QStringLiteral("Label21"), QStringLiteral(u"ΚΩΔΙΚΟΣ (1)"), nullptr, frame);
-    codeCaption->setGeometry(8, lineY(1) - 3, 95, kBoxHeight + 6);
+    codeCaption->setGeometry(8, captionY(kOptionsLine), 95, kBoxHeight + 6);
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(frame);
         Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        Option1[i]->setGeometry(110 + i * 150, lineY(1), 18, kBoxHeight);
+        Option1[i]->setGeometry(110 + i * 150, lineY(kOptionsLine), 18, kBoxHeight);
         TypeLabels[i]
             = MakeLabel(s(m_kind.typeLabelNames[i]), s(m_kind.typeLabelCaptions[i]), Option1[i], frame);
-        TypeLabels[i]->setGeometry(130 + i * 150, lineY(1), 128, kBoxHeight);
+        TypeLabels[i]->setGeometry(130 + i * 150, lineY(kOptionsLine), 128, kBoxHeight);
         Option1[i]->setAccessibleName(s(m_kind.typeLabelCaptions[i]).trimmed());
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }

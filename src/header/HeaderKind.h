@@ -119,6 +119,7 @@ struct HeaderKind
     /// The rules of the kind, in the order in which they run between the shared ones.
     std::span<const HeaderRule> rules;
     std::span<const HeaderCaption> captions;
-    int lineHeight; ///< pixels between two lines
+    int lineHeight; ///< pixels that a line of boxes takes
+    int captionLineHeight; ///< pixels that a line of section captions alone takes
     int firstLineY; ///< pixels
 };

@@ -106,6 +106,7 @@ const HeaderKind kOrdinary = {
     kRules,
     kCaptions,
     25,
+    25,
     6,
 };
 

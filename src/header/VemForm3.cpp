@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr bool R = true; // right-aligned
+// Every box of the construction head is left-aligned.
 constexpr bool L = false;
 
 // The boxes in the column order of XEL_CON_EMPLOYERS: the save writes them in this order and
@@ -89,7 +89,8 @@ const HeaderKind kConstruction = {
     kFields,
     kRules,
     kCaptions,
-    21,
+    23,
+    17,
     6,
 };
 

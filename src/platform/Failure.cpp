@@ -49,6 +49,8 @@ QString systemText(int number)
         return QStringLiteral(u"Δεν επιτρέπεται η πρόσβαση στο αρχείο ή στον κατάλογο");
     case ENOENT:
         return QStringLiteral(u"Το αρχείο ή ο κατάλογος δεν υπάρχει");
+    case EISDIR:
+        return QStringLiteral(u"Στη θέση του αρχείου υπάρχει κατάλογος");
     case EIO:
         return QStringLiteral(u"Σφάλμα ανάγνωσης ή εγγραφής στο δίσκο");
     default:

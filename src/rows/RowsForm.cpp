@@ -94,7 +94,10 @@ void RowsForm::buildWindow()
     const int buttonsTop = height() - kButtonHeight - 6;
     frame->setGeometry(4, kFrameTop, width - 8, buttonsTop - kFrameTop - 6);
 
-    auto lineY = [this](int line) { return kFirstLineY + line * m_kind.lineHeight; };
+    auto lineY = [this](int line) {
+        const bool belowTallLine = m_kind.tallLine >= 0 && line > m_kind.tallLine;
+        return kFirstLineY + line * m_kind.lineHeight + (belowTallLine ? m_kind.tallLineExtra : 0);
+    };
 
     for (const RowCaption& c : m_kind.captions) {
         QLabel* label = MakeLabel(s(c.name), s(c.text), nullptr, frame);
@@ -118,8 +121,12 @@ void RowsForm::buildWindow()
         case BoxKind::Choice: {
             auto* combo = new QComboBox(frame);
             combo->setEditable(f.choice->typable);
-            if (combo->isEditable())
+            if (combo->isEditable()) {
                 combo->setInsertPolicy(QComboBox::NoInsert);
+                // The check rules test what was typed: nothing completes it into an item.
+                combo->setCompleter(nullptr);
+            }
+            ShowLockedTextLegibly(combo);
             box = combo;
             break;
         }
@@ -160,6 +167,11 @@ void RowsForm::buildWindow()
         button->setIcon(style()->standardIcon(picture));
         button->setIconSize(QSize(20, 20));
     }
+    // The pictures have no caption: a screen reader names them.
+    FirstCmd->setAccessibleName(QStringLiteral(u"Πρώτη εγγραφή"));
+    PrevCmd->setAccessibleName(QStringLiteral(u"Προηγούμενη εγγραφή"));
+    Nextcmd->setAccessibleName(QStringLiteral(u"Επόμενη εγγραφή"));
+    LastCmd->setAccessibleName(QStringLiteral(u"Τελευταία εγγραφή"));
 
     const int gap = 2;
     const int wideWidth = (width - 8 - 4 * kPictureWidth - 8 * gap) / 5;
@@ -314,7 +326,7 @@ void RowsForm::showValue(const RowField& f, const QVariant& value)
     const QString text = Vars::NzTrim(value);
     switch (f.shown) {
     case RowShown::Trimmed:
-        static_cast<QLineEdit*>(box)->setText(text);
+        static_cast<TextBox*>(box)->setText(text);
         break;
     case RowShown::Date:
         // A masked box would bend any other text into its mask.

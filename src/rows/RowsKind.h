@@ -122,6 +122,10 @@ struct RowsKind
     std::span<const RowRule> rules; ///< in the order in which they run
     std::span<const RowCaption> captions;
     int lineHeight; ///< pixels between two lines of the frame
+    /// A line whose captions take two lines of text (-1: none): the lines below it stand
+    /// lower by tallLineExtra pixels, so that those captions keep clear of the next line.
+    int tallLine;
+    int tallLineExtra;
 };
 
 /// Short names for the columns of the kinds' field and rule tables.

@@ -1,6 +1,7 @@
 #include "rows/SearchForm.h"
 
 #include "platform/text/GreekLocale.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/FormBase.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/TextBox.h"
@@ -54,13 +55,13 @@ SearchForm::SearchForm(QWidget* parent)
         CaptionLabel(QStringLiteral("Label3"), QStringLiteral(u"Αριθμός Μητρώου Ασφαλισμένου"), Text1, this),
         120, 1320, 1400, 660);
 
-    Command1 = new QPushButton(QStringLiteral(u"Εύρεση"), this);
+    // "Εύρεση" is the default button of Enter in a box; a focused button takes Enter itself.
+    Command1 = new CommandButton(QStringLiteral(u"Εύρεση"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     Place(Command1, 120, 2280, 1095, 375);
-    Command2 = new QPushButton(QStringLiteral(u"Ακύρωση"), this);
+    Command2 = new CommandButton(QStringLiteral(u"Ακύρωση"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAutoDefault(false);
     Place(Command2, 1560, 2280, 1095, 375);
 
     setTabOrder(Text2, Text1);

@@ -109,6 +109,8 @@ const RowsKind kOrdinary = {
     kRules,
     kCaptions,
     26,
+    10,
+    5,
 };
 
 } // namespace

@@ -26,7 +26,7 @@ const RowField kFields[] = {
     { u"Text33", T, u"ΚΩΔΙΚΟΣ ΕΙΔΙΚΟΤΗΤΑΣ (33)",                      u"categ_code",      6, u"",  15, Typed, Trim, nullptr, { 7, 246, 160, 56 } },
     { u"Text34", T, u"ΕΙΔ. ΠΕΡΙΠΤ. ΑΣΦΑΛ. (34)",                      u"special_code",    2, u"",  15, Typed, Trim, nullptr, { 7, 490, 147, 26 } },
     { u"Text35", T, u"ΠΑΚΕΤΟ ΚΑΛΥΨΗΣ (35)",                           u"cover_code",      4, u"",  15, Typed, Trim, nullptr, { 8, 8, 140, 44 } },
-    { u"Text36", D, u"ΑΠΟ ΗΜ/ΝΙΑ ΑΠΑΣΧ. (36)",                        u"sal_from",        0, u"",  15, Dated, Date, nullptr, { 9, 8, 147, 72 } },
+    { u"Text36", D, u"ΑΠΟ ΗΜ/ΝΙΑ ΑΠΑΣΧ. (36)",                        u"sal_from",        0, u"",  15, Dated, Date, nullptr, { 9, 8, 140, 72 } },
     { u"Text37", D, u"ΕΩΣ ΗΜ. ΑΠΑΣΧΟΛΗΣΗΣ (37)",                      u"sal_to",          0, u"",  15, Dated, Date, nullptr, { 9, 320, 169, 72 } },
     { u"Text38", T, u"ΤΥΠΟΣ ΑΠΟΔΟΧΩΝ (38)",                           u"wage_code",       2, u"",  15, Typed, Trim, nullptr, { 10, 8, 140, 28 } },
     { u"Text39", T, u"ΗΜ. ΑΠΑΣΧΟΛΗΣΗΣ (39)",                          u"insurance_days",  2, u"",  15, Typed, Trim, nullptr, { 10, 320, 169, 28 } },
@@ -87,6 +87,8 @@ const RowsKind kConstruction = {
     kRules,
     {},
     28,
+    -1,
+    0,
 };
 
 } // namespace

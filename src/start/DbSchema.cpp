@@ -1,6 +1,7 @@
 #include "start/DbSchema.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +9,15 @@
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// The most of a setting file that is read.
+constexpr qsizetype kMostSettingBytes = 64 * 1024;
 
 QString errnoText(int err)
 {
@@ -47,22 +53,60 @@ QString NewDatabasePassword()
 
 QString ReadDatabasePassword(const QString& settingPath)
 {
-    QFile file(settingPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const int err = errno ? errno : ENOENT;
-        throw Failure(FailureSource::Program, err,
+    // Read with the system's own calls, so that a setting that is a folder or cannot be read
+    // reports the errno of that very failure.
+    const auto unreadable = [](int err) {
+        return Failure(FailureSource::Program, err,
             QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν "
                            u"μπορεί να διαβαστεί: ")
                 + ShownDescription(FailureSource::System, err, errnoText(err)));
+    };
+    const int fd
+        = ::open(QFile::encodeName(settingPath).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        throw unreadable(errno);
+    // The setting is one short line; anything beyond a few kilobytes is no setting.
+    QByteArray content;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            throw unreadable(err);
+        }
+        if (n == 0 || content.size() >= kMostSettingBytes)
+            break;
+        content.append(buffer, n);
     }
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QStringLiteral("password=")))
-            return line.mid(9);
+    ::close(fd);
+
+    for (const QByteArray& raw : content.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QStringLiteral("password="))) {
+            const QString password = line.mid(9);
+            if (!password.isEmpty())
+                return password;
+            break;
+        }
     }
-    throw Failure(FailureSource::Program, ENOENT,
+    throw Failure(FailureSource::Program, 0,
         QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν "
                        u"περιέχει κωδικό."));
+}
+
+bool HoldsProgramTables(Connection& connection)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND upper(name) IN "
+                           "('XEL_EMPLOYERS', 'XEL_EMPLOYEES', 'XEL_CON_EMPLOYERS', 'XEL_CON_EMPLOYEES', "
+                           "'XEL_TEMP_EMPLOYEES', 'XEL_CON_TEMP_EMPLOYEES')"),
+        connection);
+    const bool holds = rs.Field(QStringLiteral("n")).toLongLong() > 0;
+    rs.Close();
+    return holds;
 }
 
 QString CreateEmptyDatabase(const QString& folder, const QString& givenPassword)

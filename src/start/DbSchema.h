@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Connection;
+
 /// The statements that create the six tables (schema/xeldb.sql).
 extern const char* const XelSchemaSql;
 
@@ -14,6 +16,9 @@ QString CreateEmptyDatabase(const QString& folder, const QString& password = QSt
 /// Eight random letters and digits.
 QString NewDatabasePassword();
 
-/// Reads the password from a setting file ("password=…"). Throws DbError when it is missing
-/// or unreadable.
+/// Reads the password from a setting file ("password=…"). Throws a Failure when the file
+/// cannot be read (with the errno of the failure) or holds no password (number 0).
 QString ReadDatabasePassword(const QString& settingPath);
+
+/// Whether an open database holds any of the program's six tables.
+bool HoldsProgramTables(Connection& connection);

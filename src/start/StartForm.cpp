@@ -14,10 +14,10 @@
 
 #include <QKeyEvent>
 #include <QRect>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 
-using GreekLocale::IsNumeric;
 using GreekLocale::Val;
 
 namespace {
@@ -49,9 +49,21 @@ void SetTabStop(QWidget* w, bool tabStop)
     w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+// A period is typed in digits alone: a sign, an exponent, a comma or a blank that the
+// numeric test would let through would be stored in the period and never found again.
+bool IsDigits(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 bool IsMonth(const QString& text)
 {
-    if (!IsNumeric(text))
+    if (!IsDigits(text))
         return false;
     const double value = Val(text);
     return value >= 1 && value <= 12;
@@ -198,7 +210,7 @@ void StartForm::Form_Load()
     if (!Vars::OpenDatabase()) {
         // A failed open may already have ended the program itself.
         if (!ProgramEnded())
-            EndProgram();
+            EndProgram(EXIT_FAILURE);
         return;
     }
     LoadPicture(Img, QStringLiteral("vem.gif"));
@@ -302,16 +314,13 @@ void StartForm::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // A focused button takes Enter itself; otherwise the default button, while it shows.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        if (focused && focused->isVisible() && focused->isEnabled())
-            focused->click();
-        else if (OkCmd->isVisible() && OkCmd->isEnabled())
+    case Qt::Key_Enter:
+        // A focused button takes Enter itself; any other control gives it to the default
+        // button, while it shows.
+        if (OkCmd->isVisible() && OkCmd->isEnabled())
             OkCmd->click();
         event->accept();
         return;
-    }
     case Qt::Key_Escape:
         if (Command3->isVisible() && Command3->isEnabled())
             Command3->click();
@@ -350,7 +359,7 @@ bool StartForm::CheckYearBox(
     const QString year = box->text();
     if (Vars::TrimBlanks(year).isEmpty())
         return RejectBox(box, empty, 0);
-    if (!IsNumeric(year))
+    if (!IsDigits(year))
         return RejectBox(box, notNumber, 4);
     if (year.size() < 4)
         return RejectBox(box, tooShort, 4);

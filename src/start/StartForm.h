@@ -51,8 +51,8 @@ public:
     void CancelCmd_Click();
 
 protected:
-    /// Enter presses the focused button, else "ΟΚ" while the period entry shows; Esc presses
-    /// "Έξοδος" while the start buttons show.
+    /// Enter in a box presses "ΟΚ" while the period entry shows (a focused button takes Enter
+    /// itself); Esc presses "Έξοδος" while the start buttons show.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

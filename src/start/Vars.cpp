@@ -7,6 +7,7 @@
 #include "start/DbSchema.h"
 
 #include <QFileInfo>
+#include <cstdlib>
 
 namespace Vars {
 
@@ -58,6 +59,11 @@ bool OpenDatabase()
         const QString password = ReadDatabasePassword(SettingPath());
         conn->Open(QStringLiteral("Data Source=") + DatabasePath() + QStringLiteral(";Password=") + password
             + QStringLiteral(";"));
+        // A file of the right name that holds none of the tables (an empty file among them)
+        // is no declarations database.
+        if (!HoldsProgramTables(*conn))
+            throw Failure(FailureSource::Program, 0,
+                QStringLiteral(u"Το αρχείο δεν περιέχει τους πίνακες του προγράμματος"));
         DbConn = std::move(conn);
         DbOpen = true;
         return true;
@@ -68,7 +74,7 @@ bool OpenDatabase()
                               u"ξαναδοκιμάστε!! ")
             + QLatin1Char('\r') + QStringLiteral(u"Κωδικός λάθους: ") + QString::number(e.number)
             + QLatin1Char('\r') + ShownDescription(e));
-        EndProgram();
+        EndProgram(EXIT_FAILURE);
         return false;
     }
 }

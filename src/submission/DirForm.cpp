@@ -1,6 +1,7 @@
 #include "submission/DirForm.h"
 
 #include "platform/ui/AppPath.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Twips.h"
@@ -97,16 +98,16 @@ DirForm::DirForm(QWidget* parent)
     Dir1->installEventFilter(this);
     Label1->setBuddy(Dir1);
 
-    Command1 = new QPushButton(QStringLiteral(u"ΟΚ"), this);
+    Command1 = new CommandButton(QStringLiteral(u"ΟΚ"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(QRect(Twips::Pos(120, 3360), Twips::Size(1215, 375)));
-    Command2 = new QPushButton(QStringLiteral(u"Άκυρο"), this);
+    Command2 = new CommandButton(QStringLiteral(u"Άκυρο"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(QRect(Twips::Pos(1920, 3360), Twips::Size(1215, 375)));
-    for (QPushButton* b : { Command1, Command2 }) {
-        b->setAutoDefault(false);
+    // Neither button is the dialog's default or cancel button: Enter presses the focused
+    // button alone, and Enter in the folder list opens the folder.
+    for (QPushButton* b : { Command1, Command2 })
         b->setDefault(false);
-    }
 
     setTabOrder(Dir1, Drive1);
     setTabOrder(Drive1, Command1);

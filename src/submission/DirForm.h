@@ -14,7 +14,8 @@ class QPushButton;
 /// The folder dialog of the submission files: a drive list of the mounted volumes, named by
 /// their mount points, and a folder list that opens a folder on double click or Enter. "ΟΚ"
 /// answers the open folder in DialogResult, "Άκυρο" the empty text; the close box answers
-/// nothing. Neither button reacts to Enter or Esc: Enter belongs to the folder list.
+/// nothing. Neither button is the default or the cancel button: Enter presses a focused
+/// button, opens the folder in the folder list and does nothing elsewhere; Esc does nothing.
 class DirForm : public QDialog
 {
     Q_OBJECT

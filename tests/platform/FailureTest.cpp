@@ -71,6 +71,8 @@ const DescriptionCase kCases[] = {
         u"Το αρχείο ή ο κατάλογος δεν υπάρχει"_s },
     { "system_eio", FailureSource::System, EIO, u"Input/output error"_s,
         u"Σφάλμα ανάγνωσης ή εγγραφής στο δίσκο"_s },
+    { "system_isdir", FailureSource::System, EISDIR, u"Is a directory"_s,
+        u"Στη θέση του αρχείου υπάρχει κατάλογος"_s },
     { "printer_none", FailureSource::Printer, 0, NoPrinterText(), u"Δεν υπάρχει διαθέσιμος εκτυπωτής"_s },
     { "printer_refused", FailureSource::Printer, 0, PrinterRefusedText(),
         u"Ο εκτυπωτής δεν δέχτηκε την εκτύπωση"_s },

@@ -789,8 +789,7 @@ RowsForm* OpenFailing(Kind kind, bool*& failNext)
     Vars::PeriodFrom = QStringLiteral("012002");
     Vars::PeriodTo = QStringLiteral("032002");
     f->Form_Load();
-    f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f, 2000));
+    EXPECT_TRUE(ShowActive(f));
     return f;
 }
 

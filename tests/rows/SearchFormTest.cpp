@@ -21,8 +21,7 @@ protected:
         Vars::DialogResult = QStringLiteral("earlier");
         Vars::SearchKind = QStringLiteral("earlier kind");
         dialog.Form_Load();
-        dialog.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog, 2000));
+        EXPECT_TRUE(ShowActive(&dialog));
     }
 
     TestFolder folder { false };
@@ -133,13 +132,35 @@ TEST_F(SearchFormTest, EnterInEitherBoxPressesFind)
     EXPECT_EQ(Vars::SearchKind, QStringLiteral("NAME"));
     EXPECT_FALSE(dialog.isVisible());
 
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 2000));
+    ASSERT_TRUE(ShowActive(&dialog));
     dialog.Text1->setFocus();
     TypeText(dialog.Text1, QStringLiteral("987654321"));
     QTest::keyClick(dialog.Text1, Qt::Key_Enter);
     EXPECT_EQ(Vars::DialogResult, QStringLiteral("987654321"));
     EXPECT_EQ(Vars::SearchKind, QStringLiteral("AMA"));
+}
+
+// Enter on a focused button presses that button, never the default one: "Ακύρωση" cancels
+// the search that was typed.
+TEST_F(SearchFormTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    TypeText(dialog.Text2, QStringLiteral(u"Ιω"));
+    dialog.Command2->setFocus();
+    QTest::keyClick(dialog.Command2, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(Vars::DialogResult, QString());
+    EXPECT_EQ(Vars::SearchKind, QStringLiteral("earlier kind"));
+    EXPECT_TRUE(dialog.Command1->isDefault());
+    EXPECT_FALSE(dialog.Command2->isDefault());
+
+    ASSERT_TRUE(ShowActive(&dialog));
+    Retype(dialog.Text2, QStringLiteral(u"Πα"));
+    dialog.Command1->setFocus();
+    QTest::keyClick(dialog.Command1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Vars::DialogResult, QStringLiteral(u"Πα"));
+    EXPECT_EQ(Vars::SearchKind, QStringLiteral("NAME"));
 }
 
 TEST_F(SearchFormTest, EscPressesCancelWhichEmptiesTheAnswerAndKeepsTheKind)

@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -72,12 +75,28 @@ class OpenDatabaseFailure : public ::testing::TestWithParam<FailureCase>
 {
 };
 
+// The names in a folder and the bytes of its regular files.
+QMap<QString, QByteArray> FolderContent(const QString& path)
+{
+    QMap<QString, QByteArray> content;
+    for (const QFileInfo& entry :
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QByteArray bytes("<folder>");
+        QFile file(entry.absoluteFilePath());
+        if (entry.isFile() && file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        content.insert(entry.fileName(), bytes);
+    }
+    return content;
+}
+
 TEST_P(OpenDatabaseFailure, ShowsTheCriticalBoxThenEndsTheProgram)
 {
     TestFolder folder;
     MsgRecorder rec;
     const QString password = SettingText(folder).mid(9).trimmed();
     GetParam().spoil(folder);
+    const QMap<QString, QByteArray> before = FolderContent(folder.path());
 
     EXPECT_FALSE(Vars::OpenDatabase());
     ASSERT_EQ(rec.boxes.size(), 1u);
@@ -90,8 +109,28 @@ TEST_P(OpenDatabaseFailure, ShowsTheCriticalBoxThenEndsTheProgram)
     // The password is never shown.
     EXPECT_FALSE(text.contains(password));
     EXPECT_EQ(rec.endCalls, 1);
+    EXPECT_NE(ProgramEndStatus(), 0) << "a failure status";
     EXPECT_FALSE(Vars::DbOpen);
+    // Nothing is created or written.
+    EXPECT_EQ(FolderContent(folder.path()), before);
 }
+
+// Drops the six tables of the program's database, leaving a database of another program.
+void DropTheTables(const TestFolder& f)
+{
+    Connection c;
+    c.Open(QStringLiteral("Data Source=") + f.path() + QStringLiteral("/XelDb.mdb;Password=")
+        + SettingText(f).mid(9).trimmed() + QStringLiteral(";"));
+    c.Execute(QStringLiteral("CREATE TABLE other (x TEXT)"));
+    for (const char* table : { "XEL_EMPLOYERS", "XEL_EMPLOYEES", "XEL_CON_EMPLOYERS", "XEL_CON_EMPLOYEES",
+             "XEL_TEMP_EMPLOYEES", "XEL_CON_TEMP_EMPLOYEES" })
+        c.Execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(table));
+    c.Close();
+}
+
+const QString kNoTables = QStringLiteral(u"Το αρχείο δεν περιέχει τους πίνακες του προγράμματος");
+const QString kNoPassword
+    = QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν περιέχει κωδικό.");
 
 const FailureCase kFailures[] = {
     { "wrongPassword",
@@ -111,12 +150,62 @@ const FailureCase kFailures[] = {
         QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν μπορεί να διαβαστεί: "
                        u"Το αρχείο ή ο κατάλογος δεν υπάρχει (No such file or directory)") },
     { "settingWithoutPassword",
-        [](const TestFolder& f) { WriteFile(f.path() + QStringLiteral("/XelDb.conf"), "user=x\n"); }, ENOENT,
-        QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν περιέχει κωδικό.") },
+        [](const TestFolder& f) { WriteFile(f.path() + QStringLiteral("/XelDb.conf"), "user=x\n"); }, 0,
+        kNoPassword },
+    { "emptyPassword",
+        [](const TestFolder& f) { WriteFile(f.path() + QStringLiteral("/XelDb.conf"), "password=\n"); }, 0,
+        kNoPassword },
+    { "settingIsAFolder",
+        [](const TestFolder& f) {
+            QFile::remove(f.path() + QStringLiteral("/XelDb.conf"));
+            ASSERT_TRUE(QDir(f.path()).mkdir(QStringLiteral("XelDb.conf")));
+        },
+        EISDIR,
+        QStringLiteral(u"Η ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν μπορεί να διαβαστεί: "
+                       u"Στη θέση του αρχείου υπάρχει κατάλογος (Is a directory)") },
+    { "zeroByteDatabase",
+        [](const TestFolder& f) { WriteFile(f.path() + QStringLiteral("/XelDb.mdb"), QByteArray()); }, 0,
+        kNoTables },
+    { "databaseOfAnotherProgram", DropTheTables, 0, kNoTables },
 };
 
 INSTANTIATE_TEST_SUITE_P(All, OpenDatabaseFailure, ::testing::ValuesIn(kFailures),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(OpenDatabase, UnreadableSettingReportsItsOwnErrno)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the owner of every file can read it";
+    TestFolder folder;
+    MsgRecorder rec;
+    ASSERT_TRUE(
+        QFile::setPermissions(folder.path() + QStringLiteral("/XelDb.conf"), QFileDevice::WriteOwner));
+    EXPECT_FALSE(Vars::OpenDatabase());
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_EQ(rec.boxes[0].text,
+        kCritical + QString::number(EACCES)
+            + QStringLiteral(u"\rΗ ρύθμιση του κωδικού της βάσης δεδομένων (XelDb.conf) δεν μπορεί να "
+                             u"διαβαστεί: Δεν επιτρέπεται η πρόσβαση στο αρχείο ή στον κατάλογο (Permission "
+                             u"denied)"));
+    EXPECT_NE(ProgramEndStatus(), 0);
+}
+
+// A file that holds some of the tables is the program's database: a missing table is a
+// statement failure where it is used.
+TEST(OpenDatabase, AFileWithSomeOfTheTablesOpens)
+{
+    TestFolder folder;
+    MsgRecorder rec;
+    {
+        Connection c;
+        c.Open(QStringLiteral("Data Source=") + folder.path() + QStringLiteral("/XelDb.mdb;Password=")
+            + SettingText(folder).mid(9).trimmed() + QStringLiteral(";"));
+        c.Execute(QStringLiteral("DROP TABLE XEL_CON_TEMP_EMPLOYEES"));
+        c.Close();
+    }
+    EXPECT_TRUE(Vars::OpenDatabase());
+    EXPECT_TRUE(rec.boxes.empty());
+}
 
 TEST(OpenDatabase, OpensOnceAndASecondCallTouchesNothing)
 {

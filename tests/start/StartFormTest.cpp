@@ -385,8 +385,9 @@ TEST(StartFormStartUp, ADatabaseThatCannotBeOpenedEndsTheProgramBeforeAnyWindow)
             EXPECT_TRUE(rec.boxes[0].text.startsWith(c.message)) << rec.boxes[0].text.toStdString();
         EXPECT_EQ(rec.boxes[0].style, MsgStyle::OkOnly);
         EXPECT_EQ(rec.boxes[0].title, u"Ξ.Ε.Λ."_s);
-        // The program is ended once, and nothing was shown.
+        // The program is ended once, with a failure status, and nothing was shown.
         EXPECT_EQ(rec.endCalls, 1);
+        EXPECT_NE(ProgramEndStatus(), 0);
         EXPECT_TRUE(VisibleWindows().isEmpty());
         EXPECT_FALSE(Vars::DbOpen);
     }
@@ -641,6 +642,15 @@ INSTANTIATE_TEST_SUITE_P(Ordinary, StartFormPeriodCheck,
         Ord("c3_month_00", { u"00"_s, u"2002"_s, u"03"_s, u"2002"_s }, kMonth1Wrong, u"Month1"_s, 0, 2),
         Ord("c3_month_13", { u"13"_s, u"2002"_s, u"03"_s, u"2002"_s }, kMonth1Wrong, u"Month1"_s, 0, 2),
         Ord("c3_not_a_number", { u"1α"_s, u"2002"_s, u"03"_s, u"2002"_s }, kMonth1Wrong, u"Month1"_s, 0, 2),
+        // A month or a year holds digits alone: no sign, exponent, comma or blank.
+        Ord("c3_sign_before", { u"+1"_s, u"2002"_s, u"03"_s, u"2002"_s }, kMonth1Wrong, u"Month1"_s, 0, 2),
+        Ord("c3_sign_after", { u"1-"_s, u"2002"_s, u"03"_s, u"2002"_s }, kMonth1Wrong, u"Month1"_s, 0, 2),
+        Ord("c3_blank_before", { u" 1"_s, u"2002"_s, u" 1"_s, u"2002"_s }, kMonth1Wrong, u"Month1"_s, 0, 2),
+        Ord("c5_exponent", { u"01"_s, u"2E03"_s, u"03"_s, u"2002"_s }, kYear1NotNumber, u"Year1"_s, 0, 4),
+        Ord("c5_decimal_comma", { u"01"_s, u"20,2"_s, u"03"_s, u"2002"_s }, kYear1NotNumber, u"Year1"_s, 0,
+            4),
+        Ord("c9_sign_after", { u"01"_s, u"2002"_s, u"1+"_s, u"2002"_s }, kMonth2Wrong, u"Month2"_s, 0, 2),
+        Ord("c11_exponent", { u"01"_s, u"2002"_s, u"03"_s, u"2E03"_s }, kYear2NotNumber, u"Year2"_s, 0, 4),
         Ord("c4_empty", { u"01"_s, {}, u"03"_s, u"2002"_s }, kYear1Empty, u"Year1"_s, 0, 0),
         Ord("c4_blanks", { u"01"_s, u"   "_s, u"03"_s, u"2002"_s }, kYear1Empty, u"Year1"_s, 3, 0),
         Ord("c5_not_a_number", { u"01"_s, u"20Ο2"_s, u"03"_s, u"2002"_s }, kYear1NotNumber, u"Year1"_s, 0, 4),
@@ -672,6 +682,9 @@ INSTANTIATE_TEST_SUITE_P(Construction, StartFormPeriodCheck,
         Con("c3_month_00", u"00"_s, u"2002"_s, kMonth1Wrong, u"ConMonth"_s, 0, 2),
         Con("c3_month_13", u"13"_s, u"2002"_s, kMonth1Wrong, u"ConMonth"_s, 0, 2),
         Con("c3_not_a_number", u"ab"_s, u"2002"_s, kMonth1Wrong, u"ConMonth"_s, 0, 2),
+        Con("c3_sign_before", u"+5"_s, u"2002"_s, kMonth1Wrong, u"ConMonth"_s, 0, 2),
+        Con("c5_exponent", u"05"_s, u"2E03"_s, kConYearNotNumber, u"ConYear"_s, 0, 4),
+        Con("c5_sign_after", u"05"_s, u"200-"_s, kConYearNotNumber, u"ConYear"_s, 0, 4),
         Con("c4_empty", u"05"_s, {}, kConYearEmpty, u"ConYear"_s, 0, 0),
         Con("c5_not_a_number", u"05"_s, u"２００２"_s, kConYearNotNumber, u"ConYear"_s, 0, 4),
         Con("c5_before_length", u"05"_s, u"x"_s, kConYearNotNumber, u"ConYear"_s, 0, 1),
@@ -744,9 +757,10 @@ INSTANTIATE_TEST_SUITE_P(Periods, StartFormLookup,
         LookupCase { "quarter_is_not_its_month", { { Kind::Ordinary, 6, kJan } }, Kind::Ordinary, kQ1, 7 },
         LookupCase { "month_and_quarter_both_stored",
             { { Kind::Ordinary, 5, kQ1 }, { Kind::Ordinary, 6, kJan } }, Kind::Ordinary, kJan, 6 },
-        // Periods are compared as texts: " 1" passes the checks but is not "01".
-        LookupCase { "typed_text_differs", { { Kind::Ordinary, 4, kQ1 } }, Kind::Ordinary,
-            { u" 1"_s, u"2002"_s, u"03"_s, u"2002"_s }, 5 },
+        // Periods are compared as texts: a stored " 1" is not the typed "01" (a typed " 1" is
+        // refused by the checks, c3_blank_before).
+        LookupCase { "stored_month_differs",
+            { { Kind::Ordinary, 4, { u" 1"_s, u"2002"_s, u"03"_s, u"2002"_s } } }, Kind::Ordinary, kQ1, 5 },
         LookupCase { "stored_text_differs",
             { { Kind::Ordinary, 4, { u"01"_s, u"2002"_s, u"03"_s, u"2002 "_s } } }, Kind::Ordinary, kQ1, 5 },
         LookupCase { "other_year", { { Kind::Ordinary, 4, { u"01"_s, u"2003"_s, u"03"_s, u"2003"_s } } },

@@ -77,8 +77,7 @@ TEST_F(DirFormTest, WindowAndControls)
     }
 
     // The folder list has the focus first; Tab goes to the drive list, "ΟΚ", "Άκυρο".
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ShowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.Dir1);
     for (QWidget* next : { static_cast<QWidget*>(form.Drive1), static_cast<QWidget*>(form.Command1),
              static_cast<QWidget*>(form.Command2), static_cast<QWidget*>(form.Dir1) }) {
@@ -146,22 +145,52 @@ TEST_F(DirFormTest, FolderListOpensFolders)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(DirFormTest, NeitherButtonAnswersEnterOrEsc)
+// Neither button is the dialog's default or cancel button: Enter presses a focused button and
+// nothing else, Esc nothing at all.
+TEST_F(DirFormTest, EnterPressesOnlyTheFocusedButtonAndEscNothing)
 {
+    {
+        DirForm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Vars::DialogResult = u"untouched"_s;
+        for (QWidget* focus : { static_cast<QWidget*>(form.Command1), static_cast<QWidget*>(form.Command2),
+                 static_cast<QWidget*>(form.Drive1) }) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            EXPECT_TRUE(form.isVisible()) << focus->objectName().toStdString();
+        }
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+            form.Drive1->setFocus();
+            QTest::keyClick(form.Drive1, key);
+            EXPECT_TRUE(form.isVisible()) << "Enter in the drive list, key " << key;
+        }
+        EXPECT_EQ(Vars::DialogResult, u"untouched"_s);
+        EXPECT_EQ(form.OpenFolder(), root);
+        for (QPushButton* b : { form.Command1, form.Command2 })
+            EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    }
+    // "Άκυρο" focused: Enter cancels; "ΟΚ" focused: Enter answers the open folder.
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        DirForm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        Vars::DialogResult = u"/earlier"_s;
+        form.Command2->setFocus();
+        QTest::keyClick(form.Command2, key);
+        EXPECT_EQ(Vars::DialogResult, QString());
+        EXPECT_EQ(form.result(), QDialog::Rejected);
+        EXPECT_FALSE(form.isVisible());
+    }
     DirForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Vars::DialogResult = u"untouched"_s;
-    for (QWidget* focus : { static_cast<QWidget*>(form.Command1), static_cast<QWidget*>(form.Command2),
-             static_cast<QWidget*>(form.Drive1) }) {
-        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape }) {
-            focus->setFocus();
-            QTest::keyClick(focus, key);
-            EXPECT_TRUE(form.isVisible()) << focus->objectName().toStdString() << " key " << key;
-        }
-    }
-    EXPECT_EQ(Vars::DialogResult, u"untouched"_s);
-    EXPECT_EQ(form.OpenFolder(), root);
+    form.Command1->setFocus();
+    QTest::keyClick(form.Command1, Qt::Key_Return);
+    EXPECT_EQ(Vars::DialogResult, root);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    SetNormalPointer();
 }
 
 TEST_F(DirFormTest, CancelAnswersNothingAndTheCloseBoxLeavesTheAnswer)

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -79,17 +81,32 @@ public:
         return v;
     }
 
-    /// Deletes every window still alive, without any unload question.
+    /// Deletes every window still alive, without any unload question. Only the windows that no
+    /// other widget owns: a combo box's pop-up or a dialog goes with the window that owns it.
     static void CloseAllWindows()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            delete w;
+            if (!w->parentWidget())
+                windows << w;
+        // Deleting one window may delete another with it.
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
     }
 
 private:
     QTemporaryDir m_dir;
 };
+
+/// Shows a window, makes it the active window and waits until it is: a real X server without
+/// a window manager activates nothing by itself.
+inline bool ShowActive(QWidget* window, int timeout = 2000)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, timeout);
+}
 
 /// Lets deferred deletions and queued calls run.
 inline void ProcessEvents()

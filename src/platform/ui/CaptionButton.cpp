@@ -1,10 +1,19 @@
 #include "platform/ui/CaptionButton.h"
 
+#include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+
+// Room between the caption and the button's left and right edges.
+constexpr int kCaptionMargin = 6;
+constexpr int kLeastMargin = 2;
+
+} // namespace
+
 CaptionButton::CaptionButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+    : CommandButton(caption, parent)
 {
 }
 
@@ -17,5 +26,12 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     painter.setPen(palette().color(group, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+    // The caption keeps clear of the edges; a narrow button gives up some of that room
+    // rather than cut its widest word.
+    const QFontMetrics metrics(font());
+    int widestWord = 0;
+    for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
+    const int margin = qBound(kLeastMargin, (width() - widestWord) / 2, kCaptionMargin);
+    painter.drawText(rect().adjusted(margin, 2, -margin, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }

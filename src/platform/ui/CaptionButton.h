@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPushButton>
+#include "platform/ui/CommandButton.h"
 
 /// A command button whose caption breaks onto a second line when it is wider than the
 /// button, as the captions of the windows' button rows do.
-class CaptionButton : public QPushButton
+class CaptionButton : public CommandButton
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 
 namespace {
 bool g_ended = false;
+int g_status = 0;
 std::function<void()>& handler()
 {
     static std::function<void()> h;
@@ -11,14 +12,15 @@ std::function<void()>& handler()
 }
 } // namespace
 
-void EndProgram()
+void EndProgram(int status)
 {
     g_ended = true;
+    g_status = status;
     if (handler()) {
         handler()();
         return;
     }
-    std::exit(0);
+    std::exit(status);
 }
 
 void SetEndProgramHandler(std::function<void()> h)
@@ -31,7 +33,13 @@ bool ProgramEnded()
     return g_ended;
 }
 
+int ProgramEndStatus()
+{
+    return g_status;
+}
+
 void ResetProgramEnded()
 {
     g_ended = false;
+    g_status = 0;
 }

@@ -110,7 +110,6 @@ QPushButton* FormBase::MakeButton(const QString& name, const QString& caption, Q
     auto* button = new CaptionButton(caption, parent ? parent : this);
     button->setObjectName(name);
     button->setAccessibleName(caption);
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -15,6 +15,8 @@ namespace {
 // A message box is sized to its text; a long title would be cut by the window manager. A
 // spacer across the box's grid makes it at least as wide as the title needs, with room for the
 // title bar's icon and buttons (the title font of a window manager is bold and may be larger).
+// Setting the icon rebuilds the box's grid, so the spacer goes in once the icon and the
+// buttons are set, right before the box is shown.
 void makeRoomForTitle(QMessageBox& box, const QString& title)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -39,11 +41,11 @@ MsgAnswer showQtBox(const QString& text, MsgStyle style, const QString& title)
     box.setWindowTitle(title);
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
-    makeRoomForTitle(box, title);
     if (style == MsgStyle::OkOnly) {
         box.setIcon(QMessageBox::NoIcon);
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
+        makeRoomForTitle(box, title);
         box.exec();
         return MsgAnswer::Ok;
     }
@@ -56,6 +58,7 @@ MsgAnswer showQtBox(const QString& text, MsgStyle style, const QString& title)
         box.setDefaultButton(yes);
     }
     box.setEscapeButton(no);
+    makeRoomForTitle(box, title);
     box.exec();
     return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
@@ -73,6 +76,11 @@ void showPointer(bool busy)
 }
 
 } // namespace
+
+QFont ProgramFont()
+{
+    return QFont(QStringLiteral("DejaVu Sans Condensed"), 8);
+}
 
 void InstallQtSeams()
 {

@@ -1,11 +1,86 @@
 #include "platform/ui/TextBox.h"
 
+#include <QColor>
 #include <QFocusEvent>
+#include <QPalette>
 #include <QTimer>
+#include <QValidator>
+
+void ShowLockedTextLegibly(QWidget* box)
+{
+    // The grey text of locked controls on the face of locked controls: 4.5 to 1.
+    const QColor greyText(0x6D, 0x6D, 0x6D);
+    const QColor face(0xF0, 0xF0, 0xF0);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    palette.setColor(QPalette::Disabled, QPalette::Button, face);
+    box->setPalette(palette);
+}
+
+/// Keeps what is typed or pasted within the box's maximum length. An edit is compared with the
+/// text before it: what it keeps of that text stays, what it inserts is cut to the room left,
+/// so a deletion always goes through and, in a box already over its maximum, nothing can be
+/// inserted. A text set by the program passes whole.
+class TextBox::LengthLimit : public QValidator
+{
+public:
+    explicit LengthLimit(TextBox* box)
+        : QValidator(box)
+        , m_box(box)
+    {
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        const int limit = m_box->m_maxLength;
+        if (m_box->m_settingText || limit <= 0 || input.size() <= limit)
+            return Acceptable;
+        const QString& before = m_box->m_previousText;
+        const qsizetype common = qMin(before.size(), input.size());
+        qsizetype prefix = 0;
+        while (prefix < common && before.at(prefix) == input.at(prefix))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < common - prefix
+            && before.at(before.size() - 1 - suffix) == input.at(input.size() - 1 - suffix))
+            ++suffix;
+        const qsizetype kept = prefix + suffix;
+        const qsizetype inserted = input.size() - kept;
+        const qsizetype room = qMax<qsizetype>(0, limit - kept);
+        if (inserted <= room)
+            return Acceptable;
+        input = input.left(prefix + room) + input.right(suffix);
+        pos = static_cast<int>(prefix + room);
+        return Acceptable;
+    }
+
+private:
+    TextBox* m_box;
+};
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
+    ShowLockedTextLegibly(this);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_previousText = text; });
+}
+
+void TextBox::setMaxLength(int length)
+{
+    m_maxLength = qMax(0, length);
+    if (m_maxLength > 0 && !m_limit) {
+        m_limit = new LengthLimit(this);
+        setValidator(m_limit);
+    }
+}
+
+void TextBox::setText(const QString& text)
+{
+    m_settingText = true;
+    QLineEdit::setText(text);
+    m_settingText = false;
 }
 
 void TextBox::SetSel(int start, int length)
@@ -34,7 +109,11 @@ void TextBox::GotFocus()
     if (m_focusSelection == -2)
         return;
     const int len = static_cast<int>(displayText().size());
-    SetSel(0, m_focusSelection == -1 ? len : qMin(m_focusSelection, len));
+    int count = m_focusSelection == -1 ? len : qMin(m_focusSelection, len);
+    // A stored text longer than the box can take is selected whole all the same.
+    if (m_maxLength > 0 && len > m_maxLength)
+        count = len;
+    SetSel(0, count);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event)
@@ -56,6 +135,10 @@ void TextBox::focusInEvent(QFocusEvent* event)
 DateBox::DateBox(QWidget* parent)
     : TextBox(parent)
 {
+    // A click, End or a text put in by the program can leave the caret where the mask
+    // refuses every digit.
+    connect(this, &QLineEdit::cursorPositionChanged, this, &DateBox::KeepCaretInReach);
+    connect(this, &QLineEdit::selectionChanged, this, &DateBox::KeepCaretInReach);
 }
 
 void DateBox::SetDateMask()
@@ -87,4 +170,21 @@ void DateBox::SetText(const QString& value)
 bool DateBox::IsTyped() const
 {
     return !ClipText().trimmed().isEmpty();
+}
+
+void DateBox::focusInEvent(QFocusEvent* event)
+{
+    TextBox::focusInEvent(event);
+    // A rule that only focuses the box, or the window becoming active again, leaves the caret
+    // where it was.
+    KeepCaretInReach();
+}
+
+void DateBox::KeepCaretInReach()
+{
+    if (!hasFocus() || hasSelectedText() || inputMask().isEmpty())
+        return;
+    const int firstEmpty = static_cast<int>(displayText().indexOf(QLatin1Char('_')));
+    if (firstEmpty >= 0 && cursorPosition() > firstEmpty)
+        setCursorPosition(firstEmpty);
 }
