@@ -56,7 +56,7 @@ const QString kHeading = QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΣΤΟΙΧΕΙΩΝ Ε
 
 constexpr int kBoxHeight = 20;
 constexpr int kFrameTop = 36;
-constexpr int kFirstLineY = 10;
+constexpr int kFirstLineY = 8;
 constexpr int kPictureWidth = 44;
 constexpr int kButtonHeight = 38;
 
@@ -94,9 +94,12 @@ void RowsForm::buildWindow()
     const int buttonsTop = height() - kButtonHeight - 6;
     frame->setGeometry(4, kFrameTop, width - 8, buttonsTop - kFrameTop - 6);
 
+    // The tall line takes half its extra room above it and half below.
     auto lineY = [this](int line) {
-        const bool belowTallLine = m_kind.tallLine >= 0 && line > m_kind.tallLine;
-        return kFirstLineY + line * m_kind.lineHeight + (belowTallLine ? m_kind.tallLineExtra : 0);
+        int extra = 0;
+        if (m_kind.tallLine >= 0 && line >= m_kind.tallLine)
+            extra = line == m_kind.tallLine ? m_kind.tallLineExtra / 2 : m_kind.tallLineExtra;
+        return kFirstLineY + line * m_kind.lineHeight + extra;
     };
 
     for (const RowCaption& c : m_kind.captions) {

@@ -122,8 +122,9 @@ struct RowsKind
     std::span<const RowRule> rules; ///< in the order in which they run
     std::span<const RowCaption> captions;
     int lineHeight; ///< pixels between two lines of the frame
-    /// A line whose captions take two lines of text (-1: none): the lines below it stand
-    /// lower by tallLineExtra pixels, so that those captions keep clear of the next line.
+    /// A line whose captions take two lines of text (-1: none): it stands lower by half of
+    /// tallLineExtra pixels and the lines below it by all of them, so that those captions keep
+    /// clear of the lines above and below.
     int tallLine;
     int tallLineExtra;
 };

@@ -110,7 +110,7 @@ const RowsKind kOrdinary = {
     kCaptions,
     26,
     10,
-    5,
+    6,
 };
 
 } // namespace

@@ -53,9 +53,9 @@ inline double LockedTextContrast(const QWidget* box)
 }
 
 /// Expects the visible boxes and captions of a window to keep apart: boxes that stand one above
-/// the other at least minGap pixels, and the text of every caption (centred in its label)
-/// clear of the boxes below it.
-inline void ExpectLinesKeepApart(QWidget* window, int minGap = 3)
+/// the other at least minGap pixels, the text of every caption (centred in its label) clear of
+/// the boxes below it and minCaptionGap pixels above the captions below it.
+inline void ExpectLinesKeepApart(QWidget* window, int minGap = 3, int minCaptionGap = 7)
 {
     // Text boxes and combo boxes (not the text box inside an editable combo box).
     std::vector<QWidget*> boxes;
@@ -77,17 +77,28 @@ inline void ExpectLinesKeepApart(QWidget* window, int minGap = 3)
             EXPECT_GE(rb.top() - ra.bottom() - 1, minGap)
                 << a->objectName().toStdString() << " above " << b->objectName().toStdString();
         }
+    // The text of a caption, centred in its label.
+    std::vector<std::pair<QLabel*, QRect>> captions;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty() || !label->wordWrap())
             continue;
         const QRect r = inWindow(label);
         const int textHeight = std::min(label->heightForWidth(label->width()), r.height());
-        const int textBottom = r.top() + (r.height() + textHeight) / 2;
+        captions.emplace_back(
+            label, QRect(r.left(), r.top() + (r.height() - textHeight) / 2, r.width(), textHeight));
+    }
+    for (const auto& [label, text] : captions) {
         for (QWidget* box : boxes) {
             const QRect rb = inWindow(box);
-            if (sideBySide(r, rb) && rb.top() > r.center().y()) {
-                EXPECT_GE(rb.top() - textBottom, 2)
+            if (sideBySide(text, rb) && rb.top() > text.center().y()) {
+                EXPECT_GE(rb.top() - text.bottom() - 1, 2)
                     << label->objectName().toStdString() << " above " << box->objectName().toStdString();
+            }
+        }
+        for (const auto& [below, belowText] : captions) {
+            if (below != label && sideBySide(text, belowText) && belowText.top() > text.top()) {
+                EXPECT_GE(belowText.top() - text.bottom() - 1, minCaptionGap)
+                    << label->objectName().toStdString() << " above " << below->objectName().toStdString();
             }
         }
     }
