@@ -96,8 +96,7 @@ struct PrintDb
                 std::abort(); // a failure box: the printout failed
             return MsgAnswer::Yes;
         });
-        SetPrinterFactory(
-            [this](const PageExtent&) { return std::make_unique<DiscardingPrinter>(pages, longest); });
+        SetPrinterFactory([this]() { return std::make_unique<DiscardingPrinter>(pages, longest); });
     }
 };
 
