@@ -83,13 +83,20 @@ QString StoredHead::LongestField() const
 int WidestLineOf(QStringView text)
 {
     int widest = 0;
-    for (const QStringView line : text.split(u"\r\n")) {
-        qsizetype last = line.size();
-        while (last > 0 && line[last - 1] == QLatin1Char(' '))
-            --last;
-        widest = std::max(widest, static_cast<int>(last));
+    qsizetype start = 0; // of the current line
+    qsizetype shown = 0; // its length without its trailing blanks
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            widest = std::max(widest, static_cast<int>(shown));
+            start = i + 2;
+            shown = 0;
+            ++i;
+        } else if (c != u' ') {
+            shown = i + 1 - start;
+        }
     }
-    return widest;
+    return std::max(widest, static_cast<int>(shown));
 }
 
 void WidestLine::ConsiderHead(QStringView text, const StoredHead& head)

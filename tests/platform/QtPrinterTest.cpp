@@ -188,8 +188,10 @@ protected:
     }
     void TearDown() override
     {
-        if (!queue.isEmpty())
+        if (!queue.isEmpty()) {
             run(QStringLiteral("lpadmin"), { QStringLiteral("-x"), queue });
+            QFile::remove(pdf);
+        }
         if (lpdest.isEmpty())
             qunsetenv("LPDEST");
         else

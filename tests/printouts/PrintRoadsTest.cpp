@@ -233,33 +233,24 @@ TEST_F(PrintRoads, NoPrinterAndNoHead)
 
     // A missing head: the program's own failure, before the printer is set up.
     InstallRecorder();
-    for (const char* button : { "PrintSumCmd", "PrintCmd" }) {
-        SCOPED_TRACE(button);
+    for (const Kind kind : { Kind::Construction, Kind::Ordinary }) {
+        TestFolder::CloseAllWindows();
         rec.clear();
-        Exec(QStringLiteral("DELETE FROM XEL_CON_EMPLOYERS"));
-        if (QByteArray(button) == "PrintCmd")
-            rec.answers.push_back(MsgAnswer::Yes);
-        Click(form, button);
-        ASSERT_FALSE(rec.boxes.empty());
-        EXPECT_EQ(rec.boxes.back().text.toStdString(),
-            failureBox(0, QStringLiteral(u"Η δήλωση δεν βρέθηκε στη βάση δεδομένων")).toStdString());
-        EXPECT_EQ(log->documents, 0);
-        EXPECT_FALSE(IsBusyPointer());
-    }
-    TestFolder::CloseAllWindows();
-    rec.clear();
-    form = OpenStored(Kind::Ordinary, 1);
-    for (const char* button : { "PrintSumCmd", "PrintCmd" }) {
-        SCOPED_TRACE(button);
-        rec.clear();
-        Exec(QStringLiteral("DELETE FROM XEL_EMPLOYERS"));
-        if (QByteArray(button) == "PrintCmd")
-            rec.answers.push_back(MsgAnswer::Yes);
-        Click(form, button);
-        ASSERT_FALSE(rec.boxes.empty());
-        EXPECT_EQ(rec.boxes.back().text.toStdString(),
-            failureBox(0, QStringLiteral(u"Η δήλωση δεν βρέθηκε στη βάση δεδομένων")).toStdString());
-        EXPECT_EQ(log->documents, 0);
+        form = OpenStored(kind, 1);
+        for (const char* button : { "PrintSumCmd", "PrintCmd" }) {
+            SCOPED_TRACE(button);
+            rec.clear();
+            Exec(kind == Kind::Ordinary ? QStringLiteral("DELETE FROM XEL_EMPLOYERS")
+                                        : QStringLiteral("DELETE FROM XEL_CON_EMPLOYERS"));
+            if (QByteArray(button) == "PrintCmd")
+                rec.answers.push_back(MsgAnswer::Yes);
+            Click(form, button);
+            ASSERT_FALSE(rec.boxes.empty());
+            EXPECT_EQ(rec.boxes.back().text.toStdString(),
+                failureBox(0, QStringLiteral(u"Η δήλωση δεν βρέθηκε στη βάση δεδομένων")).toStdString());
+            EXPECT_EQ(log->documents, 0);
+            EXPECT_FALSE(IsBusyPointer());
+        }
     }
 }
 

@@ -44,8 +44,8 @@ public:
         QSizeF size;
         QMarginsF margins;
     };
-    /// The sheet of a destination that names no default media: A4 with the margins of the
-    /// usual drivers (6.35 mm at the sides, 12.7 mm at the top and the bottom).
+    /// The sheet of a destination that names no default media: A4 with the margins that the
+    /// usual drivers give it (6.35 mm at the sides, 12.7 mm at the top and the bottom).
     static Sheet DefaultSheet();
 
     /// The smallest readable size, in tenths of a point.
