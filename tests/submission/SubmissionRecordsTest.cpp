@@ -473,6 +473,63 @@ TEST_F(SubmissionRecordsTest, GreekLettersInTheirCodePageBytes)
     EXPECT_EQ(lines[0].size(), 414);
 }
 
+// Rows that tie on every key of the order follow their row numbers, even when they were
+// stored the other way round: the record "2" is the first row's (its first name) and the
+// records "3" come in row_num order (their earnings).
+TEST_F(SubmissionRecordsTest, TiedRowsFollowTheirRowNumbers)
+{
+    const QString names[] = { u"ΠΡΩΤΗ"_s, u"ΔΕΥΤΕΡΗ"_s, u"ΤΡΙΤΗ"_s };
+    for (Kind kind : { Kind::Ordinary, Kind::Construction }) {
+        const bool ordinary = kind == Kind::Ordinary;
+        SCOPED_TRACE(ordinary ? "ordinary" : "construction");
+        Insert(ordinary ? kOrdHead : kConHead, ordinary ? OrdinaryQuarterHead() : ConstructionHead());
+        for (int r = 3; r >= 1; --r) {
+            const Columns changes = { { "name", names[r - 1] }, { "salary", QString::number(r) } };
+            Insert(ordinary ? kOrdRows : kConRows,
+                ordinary ? OrdinaryRow(r, "400000004", u"ΧΡΗΣΤΟΥ"_s, changes)
+                         : ConstructionRow(r, "400000004", u"ΧΡΗΣΤΟΥ"_s, changes));
+        }
+        rec.clear();
+        Write(kind, 1);
+        ASSERT_EQ(rec.texts(), (std::vector<QString> { SuccessText(folder.path()) }));
+
+        std::vector<ExpectedLine> expected;
+        if (ordinary) {
+            expected.push_back(OrdinaryQuarterRecord1());
+            expected.push_back(
+                With(OrdinaryRecord2("400000004", u"ΧΡΗΣΤΟΥ"_s), { { "name", Left(names[0], 30) } }));
+        } else {
+            expected.push_back(ConstructionRecord1());
+            expected.push_back(With(
+                ConstructionRecord2("400000004", u"ΧΡΗΣΤΟΥ"_s, "2"), { { "name", Left(names[0], 30) } }));
+        }
+        for (int r = 1; r <= 3; ++r)
+            expected.push_back(With(
+                ordinary ? OrdinaryRecord3() : ConstructionRecord3(), { { "salary", Digits(r * 100, 10) } }));
+        ExpectFile(Out({}, ordinary ? u"CSL01"_s : u"CSC01"_s), expected);
+    }
+}
+
+// The Greek question mark is the semicolon once composed: byte 0x3B of the code page.
+TEST_F(SubmissionRecordsTest, GreekQuestionMarkIsTheSemicolonByte)
+{
+    Insert(kOrdHead, With(OrdinaryQuarterHead(), { { "city", u"ΠΟΥ\u037E"_s } }));
+    Insert(kOrdRows, OrdinaryRow(1, "100000001", u"ΑΛΦΑ\u037EΒΗΤΑ"_s));
+    Write(Kind::Ordinary, 1);
+    ASSERT_EQ(rec.texts(), (std::vector<QString> { SuccessText(folder.path()) }));
+    const std::vector<QByteArray> lines = FileLines(Out({}, u"CSL01"_s));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].mid(294, 30),
+        QByteArray::fromHex("d0cfd5"
+                            "3b")
+            + QByteArray(26, ' '));
+    EXPECT_EQ(lines[1].mid(21, 50),
+        QByteArray::fromHex("c1cbd6c1"
+                            "3b"
+                            "c2c7d4c1")
+            + QByteArray(41, ' '));
+}
+
 // A value that would break its record, or that the institution could not read, ends the run
 // with a description that names the field as the window shows it and the row (or the head);
 // nothing is written and an earlier file of the same name stays as it was.
