@@ -13,16 +13,18 @@ namespace {
 Failure unprintable(const QString& field, const QString& owner, const QString& why)
 {
     return Failure(
-        FailureSource::Program, 0, QStringLiteral(u"Η τιμή του πεδίου '%1'%2 %3").arg(field, owner, why));
+        FailureSource::Program, 0, QStringLiteral(u"Η τιμή του πεδίου '%1'%2 %3.").arg(field, owner, why));
 }
 
 QString invalidText()
 {
-    return QStringLiteral(u"δεν είναι έγκυρο κείμενο UTF-8");
+    return QStringLiteral(u"δεν είναι έγκυρο κείμενο");
 }
 
 QString controlText(char32_t c)
 {
+    if (c == u'\r' || c == u'\n')
+        return QStringLiteral(u"περιέχει αλλαγή γραμμής");
     return QStringLiteral(u"περιέχει τον χαρακτήρα ελέγχου ") + StoredText::CodePoint(c);
 }
 
@@ -115,7 +117,7 @@ Failure WidestLine::Refusal() const
     return Failure(FailureSource::Program, 0,
         QStringLiteral(
             u"Η τιμή '%1' του πεδίου '%2'%3 είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος "
-            u"γραμμάτων")
+            u"γραμμάτων.")
             .arg(FieldNames::Quoted(value), field, owner));
 }
 
@@ -312,7 +314,7 @@ QString RowBlock::owner(const ForwardRecordset& rows) const
 void RowBlock::refuseNumber(const ForwardRecordset& rows, const char16_t* column, const QString& value) const
 {
     throw Failure(FailureSource::Program, 0,
-        QStringLiteral(u"Η τιμή '%1' του πεδίου '%2'%3 δεν είναι αριθμός")
+        QStringLiteral(u"Η τιμή '%1' του πεδίου '%2'%3 δεν είναι αριθμός.")
             .arg(FieldNames::Quoted(value), FieldNames::OfRow(m_kind, QStringView(column)), owner(rows)));
 }
 

@@ -495,7 +495,7 @@ TEST_F(RealPrinter, WidestLineFitsAndFailedPrintoutQueuesNothing)
             { { QStringLiteral("full_day"), QStringLiteral("x") } }));
     ExpectRefused(form, "PrintCmd", true,
         QStringLiteral(u"Η τιμή 'x' του πεδίου 'ΠΛΗΡΕΣ ΩΡΑΡΙΟ (27)' του εργαζομένου με Α.Μ. '100000005' και "
-                       u"επώνυμο 'ΓΕΩΡΓΙΟΥ5' δεν είναι αριθμός"));
+                       u"επώνυμο 'ΓΕΩΡΓΙΟΥ5' δεν είναι αριθμός."));
 }
 
 // A queue that rejects jobs: the failure box with the print service's status and the Greek
@@ -618,28 +618,28 @@ TEST_F(RealPrinter, UnreadableDocumentsRefused)
         { Kind::Ordinary, "ordinary far surname", "XEL_EMPLOYEES", "surname", QStringLiteral("?"), far,
             QStringLiteral(u"Η τιμή '") + quotedFar + QStringLiteral(u"' του πεδίου 'ΕΠΩΝΥΜΟ (21)'")
                 + ordinaryRow + QLatin1Char('\'') + quotedFar
-                + QStringLiteral(u"' είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος γραμμάτων") },
+                + QStringLiteral(u"' είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος γραμμάτων.") },
         { Kind::Ordinary, "ordinary name with CR LF", "XEL_EMPLOYEES", "name", QStringLiteral("?"),
             QStringLiteral(u"ΜΑΡΙΑ\r\nΕΛΕΝΗ"),
             QStringLiteral(u"Η τιμή του πεδίου 'ΟΝΟΜΑ (22)'") + ordinaryRow
-                + QStringLiteral(u"'ΓΕΩΡΓΙΟΥ1' περιέχει τον χαρακτήρα ελέγχου U+000D") },
+                + QStringLiteral(u"'ΓΕΩΡΓΙΟΥ1' περιέχει αλλαγή γραμμής.") },
         { Kind::Ordinary, "ordinary surname not UTF-8", "XEL_EMPLOYEES", "surname",
             QStringLiteral("CAST(X'CE91FF' AS TEXT)"), QVariant(),
             QStringLiteral(u"Η τιμή του πεδίου 'ΕΠΩΝΥΜΟ (21)'") + ordinaryRow
-                + QStringLiteral(u"'Α\uFFFD' δεν είναι έγκυρο κείμενο UTF-8") },
+                + QStringLiteral(u"'Α\uFFFD' δεν είναι έγκυρο κείμενο.") },
         { Kind::Construction, "construction far surname", "XEL_CON_EMPLOYEES", "surname", QStringLiteral("?"),
             far,
             QStringLiteral(u"Η τιμή '") + quotedFar + QStringLiteral(u"' του πεδίου 'ΕΠΩΝΥΜΟ (24)'")
                 + constructionRow + QLatin1Char('\'') + quotedFar
-                + QStringLiteral(u"' είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος γραμμάτων") },
+                + QStringLiteral(u"' είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος γραμμάτων.") },
         { Kind::Construction, "construction name with CR LF", "XEL_CON_EMPLOYEES", "name",
             QStringLiteral("?"), QStringLiteral(u"ΠΕΤΡΟΣ\r\nΠΑΥΛΟΣ"),
             QStringLiteral(u"Η τιμή του πεδίου 'ΟΝΟΜΑ (25)'") + constructionRow
-                + QStringLiteral(u"'ΝΙΚΟΛΑΟΥ1' περιέχει τον χαρακτήρα ελέγχου U+000D") },
+                + QStringLiteral(u"'ΝΙΚΟΛΑΟΥ1' περιέχει αλλαγή γραμμής.") },
         { Kind::Construction, "construction surname not UTF-8", "XEL_CON_EMPLOYEES", "surname",
             QStringLiteral("CAST(X'CE91FF' AS TEXT)"), QVariant(),
             QStringLiteral(u"Η τιμή του πεδίου 'ΕΠΩΝΥΜΟ (24)'") + constructionRow
-                + QStringLiteral(u"'Α\uFFFD' δεν είναι έγκυρο κείμενο UTF-8") },
+                + QStringLiteral(u"'Α\uFFFD' δεν είναι έγκυρο κείμενο.") },
     };
     auto store = [&](const Case& c) {
         StoreDeclarations(3, 3);

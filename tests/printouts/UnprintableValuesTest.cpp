@@ -17,19 +17,26 @@ QString tooWide(const QString& quoted, const QString& field, const QString& owne
 {
     return QStringLiteral(u"Η τιμή '") + quoted + QStringLiteral(u"' του πεδίου '") + field
         + QLatin1Char('\'') + owner
-        + QStringLiteral(u" είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος γραμμάτων");
+        + QStringLiteral(u" είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος γραμμάτων.");
 }
 
 QString control(const QString& field, const QString& owner, const char* codePoint)
 {
     return QStringLiteral(u"Η τιμή του πεδίου '") + field + QLatin1Char('\'') + owner
-        + QStringLiteral(u" περιέχει τον χαρακτήρα ελέγχου ") + QString::fromLatin1(codePoint);
+        + QStringLiteral(u" περιέχει τον χαρακτήρα ελέγχου ") + QString::fromLatin1(codePoint)
+        + QLatin1Char('.');
+}
+
+QString lineBreak(const QString& field, const QString& owner)
+{
+    return QStringLiteral(u"Η τιμή του πεδίου '") + field + QLatin1Char('\'') + owner
+        + QStringLiteral(u" περιέχει αλλαγή γραμμής.");
 }
 
 QString invalid(const QString& field, const QString& owner)
 {
     return QStringLiteral(u"Η τιμή του πεδίου '") + field + QLatin1Char('\'') + owner
-        + QStringLiteral(u" δεν είναι έγκυρο κείμενο UTF-8");
+        + QStringLiteral(u" δεν είναι έγκυρο κείμενο.");
 }
 
 const QString kHead = QStringLiteral(u" των στοιχείων του εργοδότη");
@@ -121,7 +128,7 @@ const Case kCases[] = {
         control(QStringLiteral(u"ΑΠΟΔΟΧΕΣ (39)"), ordinaryRow(2), "U+0085") },
     { "row_yes_no_line_feed", Kind::Ordinary, true,
         { { "XEL_EMPLOYEES", "full_day", QStringLiteral("?"), QStringLiteral("1\n"), 3 } },
-        control(QStringLiteral(u"ΠΛΗΡΕΣ ΩΡΑΡΙΟ (27)"), ordinaryRow(3), "U+000A") },
+        lineBreak(QStringLiteral(u"ΠΛΗΡΕΣ ΩΡΑΡΙΟ (27)"), ordinaryRow(3)) },
     { "row_greek_then_escape", Kind::Ordinary, true,
         { { "XEL_EMPLOYEES", "father_name", QStringLiteral("?"), QStringLiteral(u"ΙΩΑΝ\u001bΝΗΣ"), 1 } },
         control(QStringLiteral(u"ΟΝ. ΠΑΤΡΟΣ (23)"), ordinaryRow(1), "U+001B") },
@@ -146,7 +153,7 @@ const Case kCases[] = {
     // Head values, in both printouts of both kinds.
     { "head_carriage_return", Kind::Ordinary, false,
         { { "XEL_EMPLOYERS", "city", QStringLiteral("?"), QStringLiteral(u"ΑΘΗΝΑ\r") } },
-        control(QStringLiteral(u"ΠΟΛΗ (10)"), kHead, "U+000D") },
+        lineBreak(QStringLiteral(u"ΠΟΛΗ (10)"), kHead) },
     { "head_not_utf8", Kind::Construction, true,
         { { "XEL_CON_EMPLOYERS", "con_descr", QStringLiteral("CAST(X'CEFF' AS TEXT)"), QVariant() } },
         invalid(QStringLiteral(u"ΕΙΔΟΣ ΕΡΓΟΥ(9)"), kHead) },
