@@ -1,11 +1,14 @@
 // Building the page texts of the full printout of a 10,000-row declaration (5,001 pages) into a
 // printer that discards each page, against reading the same rows raw in the same run. The
 // printout should cost at most 1.5 times the raw read, and its memory should not grow with the
-// number of rows.
+// number of rows. Once, through the default printer (the private queue of scripts/test-printer):
+// the time from "end document" to the job accepted for the 1,000-row printout (501 sheets).
 
+#include "BenchApplication.h"
 #include "BenchValues.h"
 #include "platform/db/Connection.h"
 #include "platform/print/Printer.h"
+#include "platform/print/QtPrinter.h"
 #include "platform/ui/MsgBox.h"
 #include "printouts/Printouts.h"
 #include "start/DbSchema.h"
@@ -19,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cups/cups.h>
 #include <sqlcipher/sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +58,38 @@ public:
 private:
     int& m_pages;
     qsizetype& m_longest;
+};
+
+// The default printer, timed from the end of the document to the job accepted; counts the pages
+// as the discarding printer does.
+class TimedPrinter : public Printer
+{
+public:
+    TimedPrinter(int& pages, double& seconds)
+        : m_pages(pages)
+        , m_seconds(seconds)
+    {
+    }
+    void SetFontSize(int points) override { m_printer.SetFontSize(points); }
+    void SetFontName(const QString& name) override { m_printer.SetFontName(name); }
+    void Print(const QString& text) override
+    {
+        ++m_pages;
+        m_printer.Print(text);
+    }
+    void NewPage() override { m_printer.NewPage(); }
+    void EndDoc() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        m_printer.EndDoc();
+        m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    void KillDoc() override { std::abort(); }
+
+private:
+    QtPrinter m_printer;
+    int& m_pages;
+    double& m_seconds;
 };
 
 struct PrintDb
@@ -96,8 +132,12 @@ struct PrintDb
                 std::abort(); // a failure box: the printout failed
             return MsgAnswer::Yes;
         });
-        SetPrinterFactory(
-            [this](const PageExtent&) { return std::make_unique<DiscardingPrinter>(pages, longest); });
+        Discard();
+    }
+
+    void Discard()
+    {
+        SetPrinterFactory([this]() { return std::make_unique<DiscardingPrinter>(pages, longest); });
     }
 };
 
@@ -208,5 +248,44 @@ void BM_PrintoutToRawRatio(benchmark::State& state)
     state.counters["longest_page_chars"] = static_cast<double>(printDb().longest);
 }
 BENCHMARK(BM_PrintoutToRawRatio)->Arg(kSmallRows)->Arg(kLargeRows)->Unit(benchmark::kMillisecond);
+
+// The size in kB of the newest job the print service holds, as it reports it.
+double newestJobKb()
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int newest = -1;
+    for (int i = 0; i < count; ++i)
+        if (newest < 0 || jobs[i].id > jobs[newest].id)
+            newest = i;
+    const double kb = newest < 0 ? 0 : jobs[newest].size;
+    cupsFreeJobs(count, jobs);
+    return kb;
+}
+
+// Once, through the default printer: the 1,000-row printout drawn into its PDF and handed to
+// the print service, from "end document" to the job accepted.
+void BM_EndDocToAccepted(benchmark::State& state)
+{
+    bench::EnsureApplication();
+    PrintDb& db = printDb();
+    try {
+        QtPrinter probe;
+        probe.KillDoc();
+    } catch (const Failure&) {
+        state.SkipWithError("no default printer: start one with scripts/test-printer");
+        return;
+    }
+    double seconds = 0;
+    SetPrinterFactory([&]() { return std::make_unique<TimedPrinter>(db.pages, seconds); });
+    for (auto _ : state) {
+        printAll(kSmallId, kSmallRows);
+        state.SetIterationTime(seconds);
+    }
+    db.Discard();
+    state.counters["sheets"] = kSmallRows / 2 + 1;
+    state.counters["job_kB"] = newestJobKb();
+}
+BENCHMARK(BM_EndDocToAccepted)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

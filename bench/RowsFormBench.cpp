@@ -2,6 +2,7 @@
 // deleting and reading the rows again, against the bare ordered SQLCipher statement over the
 // same rows; and the heap that the window with its rows takes.
 
+#include "BenchApplication.h"
 #include "BenchRows.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/MsgBox.h"
@@ -10,7 +11,6 @@
 #include "rows/VemForm2.h"
 #include "start/Vars.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -39,12 +39,7 @@ struct WindowSetting
 
     WindowSetting()
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "xel_bench";
-        static char* argv[] = { name, nullptr };
-        static QApplication app(argc, argv);
+        bench::EnsureApplication();
         Vars::DbConn = std::make_unique<Connection>();
         Vars::DbConn->Open(db.connectionString());
         Vars::DbOpen = true;

@@ -4,6 +4,7 @@
 // does. The writer should take at most 1.5 times the loop, and its peak memory should not grow
 // with the number of rows.
 
+#include "BenchApplication.h"
 #include "BenchValues.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ModalDialog.h"
@@ -12,7 +13,6 @@
 #include "start/Vars.h"
 #include "submission/Submission.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -42,18 +42,6 @@ QString rowsSql(int id)
         .arg(id);
 }
 
-// The widgets of the folder dialog need an application object.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "xel_bench";
-    static char* argv[] = { name, nullptr };
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
-
 // One encrypted database, one person per row: declaration 1 with 100,000 rows stored in the
 // order of their registry numbers, declaration 2 with 25,000 such rows, declaration 3 with
 // 100,000 rows stored in no order of theirs; and a folder for the files.
@@ -64,7 +52,8 @@ struct BenchDb
 
     BenchDb()
     {
-        ensureApplication();
+        // The widgets of the folder dialog need an application object.
+        bench::EnsureApplication();
         const QString password = u"Sb5mT8qW"_s;
         const QString failure = CreateEmptyDatabase(dir.path(), password);
         if (!failure.isEmpty()) {

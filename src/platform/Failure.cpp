@@ -58,8 +58,11 @@ QString systemText(int number)
     }
 }
 
-QString printerText(const QString& original)
+QString printerText(int number, const QString& original)
 {
+    // A non-zero number is the status with which the print service refused the document.
+    if (number != 0)
+        return QStringLiteral(u"Ο εκτυπωτής δεν δέχτηκε την εκτύπωση");
     if (original == NoPrinterText())
         return QStringLiteral(u"Δεν υπάρχει διαθέσιμος εκτυπωτής");
     if (original == PrinterRefusedText())
@@ -90,7 +93,7 @@ QString ShownDescription(FailureSource source, int number, const QString& origin
         greek = systemText(number);
         break;
     case FailureSource::Printer:
-        greek = printerText(original);
+        greek = printerText(number, original);
         break;
     case FailureSource::Program:
         break;

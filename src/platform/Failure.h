@@ -8,7 +8,7 @@
 enum class FailureSource {
     Engine, ///< the database engine: its result codes
     System, ///< the operating system: errno
-    Printer, ///< the printer: number 0, told apart by the original text
+    Printer, ///< the printer: the print service's status, or 0 told apart by the original text
     Program, ///< the program's own checks: described in Greek already
 };
 

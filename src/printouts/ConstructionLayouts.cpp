@@ -6,17 +6,17 @@
 namespace Printouts {
 namespace {
 
-QString field(const Recordset& head, const char16_t* column)
+QString field(const StoredHead& head, const char16_t* column)
 {
     return Vars::NzTrim(head.Field(QString::fromUtf16(column)));
 }
 
-QString pair(const Recordset& head, const char16_t* first, const char16_t* second)
+QString pair(const StoredHead& head, const char16_t* first, const char16_t* second)
 {
     return field(head, first) + QLatin1Char(' ') + field(head, second);
 }
 
-void keep(const Recordset& head, KeptHead& kept)
+void keep(const StoredHead& head, KeptHead& kept)
 {
     kept.ame = field(head, u"ame");
     kept.amoe = field(head, u"amoe");
@@ -24,7 +24,7 @@ void keep(const Recordset& head, KeptHead& kept)
     kept.periodFrom = field(head, u"from_month") + QLatin1Char('/') + field(head, u"from_year");
 }
 
-void fullHeaderBlock(QString& page, const Recordset& head, const KeptHead& kept, int pages)
+void fullHeaderBlock(QString& page, const StoredHead& head, const KeptHead& kept, int pages)
 {
     Empty(page, 4);
     Line(page,
@@ -112,13 +112,13 @@ void closingHead(QString& page, const KeptHead& kept, int pages)
     registryLines(page, kept);
 }
 
-void keepSummary(const Recordset& head, KeptHead& kept)
+void keepSummary(const StoredHead& head, KeptHead& kept)
 {
     keep(head, kept);
     kept.typeCode = field(head, u"declare_type");
 }
 
-void summaryPage(QString& page, const Recordset& head, const KeptHead& kept)
+void summaryPage(QString& page, const StoredHead& head, const KeptHead& kept)
 {
     SheetHead(page, Blanks(24) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. ΟΙΚΟΔΟΜΟΤΕΧΝΙΚΟΥ ΕΡΓΟΥ"),
         Blanks(23) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ  (Δισκέτα ή CD)"),
@@ -162,9 +162,7 @@ const FullKind kConstructionFull {
     u"XEL_CON_EMPLOYEES",
     u"insured_id,surname,wage_code",
     u"declare_type",
-    // A later page with two rows: 9 lines of head, two blocks of 28 lines, each followed by
-    // one empty line, and the start of the line after the last line end.
-    { 9 + 2 * (28 + 1) + 1, kWidestLine },
+    Roads::Kind::Construction,
     keep,
     fullHeaderBlock,
     kRowBlock,
@@ -178,8 +176,7 @@ const FullKind kConstructionFull {
 
 const SummaryKind kConstructionSummary {
     u"XEL_CON_EMPLOYERS",
-    // 37 lines of head, the statement of 10 lines, a wrapped employer and kind of work.
-    { 37 + 10 + 2, kWidestLine },
+    Roads::Kind::Construction,
     keepSummary,
     summaryPage,
 };

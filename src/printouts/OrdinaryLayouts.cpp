@@ -6,22 +6,22 @@
 namespace Printouts {
 namespace {
 
-QString field(const Recordset& head, const char16_t* column)
+QString field(const StoredHead& head, const char16_t* column)
 {
     return Vars::NzTrim(head.Field(QString::fromUtf16(column)));
 }
 
-QVariant raw(const Recordset& head, const char16_t* column)
+QVariant raw(const StoredHead& head, const char16_t* column)
 {
     return head.Field(QString::fromUtf16(column));
 }
 
-QString period(const Recordset& head, const char16_t* month, const char16_t* year)
+QString period(const StoredHead& head, const char16_t* month, const char16_t* year)
 {
     return AsStored(raw(head, month)) + QLatin1Char('/') + AsStored(raw(head, year));
 }
 
-void keepFull(const Recordset& head, KeptHead& kept)
+void keepFull(const StoredHead& head, KeptHead& kept)
 {
     kept.ame = field(head, u"emp_employer_id");
     kept.afm = field(head, u"taxation_number");
@@ -52,7 +52,7 @@ QString totalsLine(const char16_t* lead, const QString* values, const QString& t
     return line + Blanks(gaps[form.months - 1]) + total;
 }
 
-void totalsBlock(QString& page, const Recordset& head)
+void totalsBlock(QString& page, const StoredHead& head)
 {
     const TotalsForm& form = field(head, u"saldate2").isEmpty() ? kOneMonth : kThreeMonths;
     auto three = [&](const char16_t* prefix, QString (*format)(const QVariant&), QString* out) {
@@ -83,7 +83,7 @@ void totalsBlock(QString& page, const Recordset& head)
     Empty(page);
 }
 
-void fullHeaderBlock(QString& page, const Recordset& head, const KeptHead& kept, int pages)
+void fullHeaderBlock(QString& page, const StoredHead& head, const KeptHead& kept, int pages)
 {
     Empty(page, 4);
     Line(page, QStringLiteral(u"                    ΞΕΛΙΚΗ ΔΗΛΩΣΗ     Σελίδα: ") + PageOf(1, pages));
@@ -167,7 +167,7 @@ void closingHead(QString& page, const KeptHead& kept, int pages)
     registryLines(page, kept, 4);
 }
 
-void keepSummary(const Recordset& head, KeptHead& kept)
+void keepSummary(const StoredHead& head, KeptHead& kept)
 {
     kept.ame = AsStored(raw(head, u"emp_employer_id"));
     kept.afm = AsStored(raw(head, u"taxation_number"));
@@ -183,7 +183,7 @@ QString summaryTotals(const QString& lead, const QString& label, const QString& 
     return lead + label + Blanks(5) + days + Blanks(5) + pay + Blanks(5) + contributions;
 }
 
-void summaryPage(QString& page, const Recordset& head, const KeptHead& kept)
+void summaryPage(QString& page, const StoredHead& head, const KeptHead& kept)
 {
     SheetHead(page, Blanks(35) + QStringLiteral(u"ΣΥΝΟΔΕΥΤΙΚΟ ΕΝΤΥΠΟ Ξ.Ε.Λ. "),
         Blanks(25) + QStringLiteral(u"ΥΠΟΒΑΛΛΟΜΕΝΗΣ ΣΕ ΗΛΕΚΤΡΟΝΙΚΗ ΜΟΡΦΗ (Δισκέτα ή CD)"),
@@ -233,9 +233,7 @@ const FullKind kOrdinaryFull {
     u"XEL_EMPLOYEES",
     u"insured_id,surname,sal_month,wage_code",
     u"declaration_type",
-    // A later page with two rows: 9 lines of head, two blocks of 29 lines, each followed by
-    // two empty lines, and the start of the line after the last line end.
-    { 9 + 2 * (29 + 2) + 1, kWidestLine },
+    Roads::Kind::Ordinary,
     keepFull,
     fullHeaderBlock,
     kRowBlock,
@@ -249,9 +247,7 @@ const FullKind kOrdinaryFull {
 
 const SummaryKind kOrdinarySummary {
     u"XEL_EMPLOYERS",
-    // 27 lines of head, the 3-month totals (4 lines and 2 empty ones), the statement of 10
-    // lines and a wrapped employer.
-    { 27 + 6 + 10 + 1, kWidestLine },
+    Roads::Kind::Ordinary,
     keepSummary,
     summaryPage,
 };

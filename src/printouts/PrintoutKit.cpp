@@ -1,10 +1,125 @@
 #include "printouts/PrintoutKit.h"
 
-#include "platform/Failure.h"
+#include "FieldNames.h"
 #include "platform/text/GreekLocale.h"
+#include "platform/text/StoredText.h"
+#include "start/Vars.h"
 #include "start/VarsFormats.h"
 
 namespace Printouts {
+namespace {
+
+// The program's failure of a stored value that cannot be printed as it is.
+Failure unprintable(const QString& field, const QString& owner, const QString& why)
+{
+    return Failure(
+        FailureSource::Program, 0, QStringLiteral(u"Η τιμή του πεδίου '%1'%2 %3.").arg(field, owner, why));
+}
+
+QString invalidText()
+{
+    return QStringLiteral(u"δεν είναι έγκυρο κείμενο");
+}
+
+QString controlText(char32_t c)
+{
+    if (c == u'\r' || c == u'\n')
+        return QStringLiteral(u"περιέχει αλλαγή γραμμής");
+    return QStringLiteral(u"περιέχει τον χαρακτήρα ελέγχου ") + StoredText::CodePoint(c);
+}
+
+// A value as a failure text names its row by it: the text up to its first control character.
+QString shown(QString text)
+{
+    const qsizetype control = StoredText::FirstControl(text);
+    if (control >= 0)
+        text.truncate(control);
+    return text;
+}
+
+} // namespace
+
+void StoredHead::Open(const char16_t* table, Roads::Kind kind)
+{
+    m_kind = kind;
+    m_longestColumn.clear();
+    m_longestValue.clear();
+    m_head.Open(QStringLiteral("SELECT * FROM ") + QString::fromUtf16(table) + QStringLiteral(" WHERE id = ")
+            + QString::number(Vars::DeclId),
+        *Vars::DbConn);
+    if (m_head.EOF())
+        throw Failure(FailureSource::Program, 0, QStringLiteral(u"Η δήλωση δεν βρέθηκε στη βάση δεδομένων"));
+}
+
+void StoredHead::Close()
+{
+    if (m_head.State() == ObjectState::Open)
+        m_head.Close();
+}
+
+QVariant StoredHead::Field(const QString& column) const
+{
+    const int index = m_head.ColumnIndex(column);
+    const QVariant value = m_head.Field(index);
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    QString text;
+    if (!StoredText::Decode(m_head.Utf8(index), text))
+        throw unprintable(FieldNames::OfHead(m_kind, column), FieldNames::HeadOwner(), invalidText());
+    const qsizetype control = StoredText::FirstControl(text);
+    if (control >= 0)
+        throw unprintable(FieldNames::OfHead(m_kind, column), FieldNames::HeadOwner(),
+            controlText(text.at(control).unicode()));
+    if (text.size() > m_longestValue.size()) {
+        m_longestColumn = column;
+        m_longestValue = text;
+    }
+    return text;
+}
+
+QString StoredHead::LongestField() const
+{
+    return FieldNames::OfHead(m_kind, m_longestColumn);
+}
+
+int WidestLineOf(QStringView text)
+{
+    int widest = 0;
+    qsizetype start = 0; // of the current line
+    qsizetype shown = 0; // its length without its trailing blanks
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            widest = std::max(widest, static_cast<int>(shown));
+            start = i + 2;
+            shown = 0;
+            ++i;
+        } else if (c != u' ') {
+            shown = i + 1 - start;
+        }
+    }
+    return std::max(widest, static_cast<int>(shown));
+}
+
+void WidestLine::ConsiderHead(QStringView text, const StoredHead& head)
+{
+    const int widest = WidestLineOf(text);
+    if (widest <= width)
+        return;
+    width = widest;
+    field = head.LongestField();
+    value = head.LongestValue();
+    owner = FieldNames::HeadOwner();
+}
+
+Failure WidestLine::Refusal() const
+{
+    return Failure(FailureSource::Program, 0,
+        QStringLiteral(
+            u"Η τιμή '%1' του πεδίου '%2'%3 είναι πολύ μεγάλη για να τυπωθεί σε αναγνώσιμο μέγεθος "
+            u"γραμμάτων.")
+            .arg(FieldNames::Quoted(value), field, owner));
+}
 
 void PageHead(QString& page, int blanks, int number, int pages)
 {
@@ -44,7 +159,7 @@ QString Amount16(const QVariant& value)
     return Vars::FormatAmount(Vars::NzZero(value), 16, false);
 }
 
-QString EmployerText(const Recordset& head, const QString& nameColumn)
+QString EmployerText(const StoredHead& head, const QString& nameColumn)
 {
     const QString joined = Vars::NzTrim(head.Field(nameColumn)) + QLatin1Char(' ')
         + Vars::NzTrim(head.Field(QStringLiteral("emp_first_name"))) + QLatin1Char(' ')
@@ -90,51 +205,54 @@ double greekValue(const QString& text)
     return c.toDouble();
 }
 
-// The word of a yes/no column from its trimmed text (null read as "0").
-QString yesNo(const QString& text, const char16_t* label)
-{
-    // The stored codes first: the system stores "1" or "0".
-    if (text == QLatin1StringView("1"))
-        return QStringLiteral(u"ΝΑΙ");
-    if (text.isEmpty() || text == QLatin1StringView("0"))
-        return QStringLiteral(u"ΟΧΙ");
-    if (!GreekLocale::IsNumeric(text)) {
-        const QString field = QString::fromUtf16(label).trimmed().chopped(1);
-        throw Failure(FailureSource::System, 0,
-            QStringLiteral(u"Η τιμή '%1' του πεδίου '%2' δεν είναι αριθμός").arg(text, field));
-    }
-    return greekValue(text) == 1.0 ? QStringLiteral(u"ΝΑΙ") : QStringLiteral(u"ΟΧΙ");
-}
-
 QString married(const QVariant& value)
 {
     return Vars::NzZero(value) == QStringLiteral("1") ? QStringLiteral(u"ΕΓΓΑΜΟΣ")
                                                       : QStringLiteral(u"ΑΓΑΜΟΣ");
 }
 
+// What keeps a stored text from being printed as it is.
+struct TextFault
+{
+    enum Kind { None, Invalid, Control } kind = None;
+    char32_t character = 0; // the first control character
+    static TextFault ControlAt(char32_t c) { return { Control, c }; }
+};
+
 // Appends the text of a column of the current row with the blanks at both ends removed; a
-// null column appends nothing. Decodes the engine's UTF-8 straight into the page.
-void appendTrimmed(const ForwardRecordset& rows, int index, QString& text)
+// null column appends nothing. Decodes the engine's UTF-8 straight into the text, strictly,
+// and answers what makes the text unprintable.
+TextFault appendTrimmed(const ForwardRecordset& rows, int index, QString& text)
 {
     const QByteArrayView bytes = rows.Utf8(index);
     const char* data = bytes.data();
     if (!data)
-        return;
+        return {};
     qsizetype begin = 0;
     qsizetype end = bytes.size();
     while (begin < end && data[begin] == ' ')
         ++begin;
     while (end > begin && data[end - 1] == ' ')
         --end;
-    bool ascii = true;
-    for (qsizetype i = begin; i < end; ++i)
-        ascii = ascii && static_cast<unsigned char>(data[i]) < 0x80;
-    if (ascii) {
-        text += QLatin1StringView(data + begin, end - begin);
-        return;
+    unsigned bits = 0;
+    bool control = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        bits |= c;
+        control |= (c < 0x20) | (c == 0x7f);
     }
-    // Decoded straight into the text: ASCII and the two-byte forms (Greek) here, anything
-    // else by the library's decoder.
+    if ((bits & 0x80) == 0) {
+        if (control) {
+            for (qsizetype i = begin; i < end; ++i) {
+                const auto c = static_cast<unsigned char>(data[i]);
+                if (StoredText::IsControl(c))
+                    return TextFault::ControlAt(c);
+            }
+        }
+        text += QLatin1StringView(data + begin, end - begin);
+        return {};
+    }
+    // ASCII and the two-byte forms (Greek) here, anything else by the strict decoder.
     const qsizetype start = text.size();
     text.resize(start + (end - begin));
     QChar* out = text.data() + start;
@@ -142,26 +260,42 @@ void appendTrimmed(const ForwardRecordset& rows, int index, QString& text)
     while (i < end) {
         const auto c = static_cast<unsigned char>(data[i]);
         if (c < 0x80) {
+            if (StoredText::IsControl(c))
+                return TextFault::ControlAt(c);
             *out++ = QChar(static_cast<char16_t>(c));
             ++i;
         } else if ((c & 0xe0) == 0xc0 && c >= 0xc2 && i + 1 < end
             && (static_cast<unsigned char>(data[i + 1]) & 0xc0) == 0x80) {
-            *out++ = QChar(
-                static_cast<char16_t>(((c & 0x1f) << 6) | (static_cast<unsigned char>(data[i + 1]) & 0x3f)));
+            const auto decoded
+                = static_cast<char16_t>(((c & 0x1f) << 6) | (static_cast<unsigned char>(data[i + 1]) & 0x3f));
+            if (StoredText::IsControl(decoded))
+                return TextFault::ControlAt(decoded);
+            *out++ = QChar(decoded);
             i += 2;
         } else {
             break;
         }
     }
     text.truncate(out - text.constData());
-    if (i < end)
-        text += QString::fromUtf8(data + i, end - i);
+    if (i < end) {
+        QString rest;
+        if (!StoredText::Decode(QByteArrayView(data + i, end - i), rest))
+            return { TextFault::Invalid, 0 };
+        const qsizetype at = StoredText::FirstControl(rest);
+        if (at >= 0)
+            return TextFault::ControlAt(rest.at(at).unicode());
+        text += rest;
+    }
+    return {};
 }
 
 } // namespace
 
-RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows)
+RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows, Roads::Kind kind)
     : m_lines(lines)
+    , m_kind(kind)
+    , m_insuredId(rows.ColumnIndex(QStringLiteral("insured_id")))
+    , m_surname(rows.ColumnIndex(QStringLiteral("surname")))
 {
     for (const RowLine& line : lines) {
         // Each line after the first starts with the line end of the line before it.
@@ -172,39 +306,82 @@ RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows)
     }
 }
 
-void RowBlock::AppendTo(QString& page, const ForwardRecordset& rows) const
+QString RowBlock::owner(const ForwardRecordset& rows) const
+{
+    return FieldNames::RowOwner(shown(rows.Text(m_insuredId)), shown(rows.Text(m_surname)));
+}
+
+void RowBlock::refuseNumber(const ForwardRecordset& rows, const char16_t* column, const QString& value) const
+{
+    throw Failure(FailureSource::Program, 0,
+        QStringLiteral(u"Η τιμή '%1' του πεδίου '%2'%3 δεν είναι αριθμός.")
+            .arg(FieldNames::Quoted(value), FieldNames::OfRow(m_kind, QStringView(column)), owner(rows)));
+}
+
+void RowBlock::appendChecked(
+    const ForwardRecordset& rows, int index, const char16_t* column, QString& text) const
+{
+    const TextFault fault = appendTrimmed(rows, index, text);
+    if (fault.kind == TextFault::None)
+        return;
+    const QString why = fault.kind == TextFault::Invalid ? invalidText() : controlText(fault.character);
+    throw unprintable(FieldNames::OfRow(m_kind, QStringView(column)), owner(rows), why);
+}
+
+void RowBlock::AppendTo(QString& page, const ForwardRecordset& rows, WidestLine& widest) const
 {
     for (size_t i = 0; i < m_lines.size(); ++i) {
         const RowLine& line = m_lines[i];
+        const qsizetype lineStart = page.size() + (i == 0 ? 0 : 2);
         page += m_labels[i];
+        const qsizetype valueStart = page.size();
+        qsizetype firstEnd = -1;
+        qsizetype secondStart = -1;
         switch (line.cell) {
         case Cell::None:
-            break;
+            continue;
         case Cell::Trimmed:
-            appendTrimmed(rows, m_first[i], page);
+            appendChecked(rows, m_first[i], line.column, page);
             break;
         case Cell::Amount:
             m_scratch.truncate(0);
-            appendTrimmed(rows, m_first[i], m_scratch);
+            appendChecked(rows, m_first[i], line.column, m_scratch);
             Vars::AppendAmount(page, m_scratch);
             break;
-        case Cell::YesNo:
+        case Cell::YesNo: {
+            // The stored codes first: the system stores "1" or "0"; null reads as "0".
             m_scratch.truncate(0);
-            if (rows.IsNull(m_first[i]))
-                m_scratch = QStringLiteral("0");
-            else
-                appendTrimmed(rows, m_first[i], m_scratch);
-            page += yesNo(m_scratch, line.label);
+            appendChecked(rows, m_first[i], line.column, m_scratch);
+            bool yes = m_scratch == QLatin1StringView("1");
+            if (!yes && !m_scratch.isEmpty() && m_scratch != QLatin1StringView("0")) {
+                if (!GreekLocale::IsNumeric(m_scratch))
+                    refuseNumber(rows, line.column, m_scratch);
+                yes = greekValue(m_scratch) == 1.0;
+            }
+            page += yes ? QStringView(u"ΝΑΙ") : QStringView(u"ΟΧΙ");
             break;
+        }
         case Cell::Married:
             page += married(rows.Field(m_first[i]));
             break;
         case Cell::Pair:
-            appendTrimmed(rows, m_first[i], page);
+            appendChecked(rows, m_first[i], line.column, page);
+            firstEnd = page.size();
             page += QStringView(line.joiner);
-            appendTrimmed(rows, m_second[i], page);
+            secondStart = page.size();
+            appendChecked(rows, m_second[i], line.column2, page);
             break;
         }
+        const qsizetype width = page.size() - lineStart;
+        if (width <= widest.width)
+            continue;
+        // The line is owned by its longer value.
+        const bool second = secondStart >= 0 && page.size() - secondStart > firstEnd - valueStart;
+        widest.width = static_cast<int>(width);
+        widest.field = FieldNames::OfRow(m_kind, QStringView(second ? line.column2 : line.column));
+        widest.value = second ? page.mid(secondStart)
+                              : page.mid(valueStart, (firstEnd >= 0 ? firstEnd : page.size()) - valueStart);
+        widest.owner = owner(rows);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Roads.h"
+#include "platform/Failure.h"
 #include "platform/db/ForwardRecordset.h"
-#include "platform/db/Recordset.h"
-#include "platform/print/Printer.h"
 
 #include <QString>
 #include <QVariant>
-#include <memory>
 #include <span>
+#include <vector>
 
 /// What the printouts share: the page-text pieces, the value forms, the row blocks as
 /// tables and the descriptions of the two kinds' pages.
@@ -43,6 +43,51 @@ inline QString Blanks(int n)
     return QString(n, QLatin1Char(' '));
 }
 
+/// The head row of a declaration as the printouts read it: every value is checked before it
+/// prints (stored text in valid UTF-8 without control characters) and the longest one is
+/// remembered, for the failure that refuses a document too wide to read.
+class StoredHead
+{
+public:
+    /// Opens the head of DeclId; a missing head is the program's own failure.
+    void Open(const char16_t* table, Roads::Kind kind);
+    /// Closes the head when it is open; the remembered longest value stays.
+    void Close();
+
+    /// The column's value (null for SQL NULL); throws the program's failure naming the field
+    /// when the stored text cannot be printed as it is.
+    QVariant Field(const QString& column) const;
+
+    /// The longest value read so far: its field as the window names it, and the value.
+    QString LongestField() const;
+    const QString& LongestValue() const { return m_longestValue; }
+
+private:
+    ForwardRecordset m_head;
+    Roads::Kind m_kind = Roads::Kind::Ordinary;
+    mutable QString m_longestColumn;
+    mutable QString m_longestValue;
+};
+
+/// The widest line of a document and the stored value behind it: what names the field and
+/// the row when the document is too wide to be read.
+struct WidestLine
+{
+    int width = 0;
+    QString field;
+    QString value;
+    QString owner;
+
+    /// Takes the widest line of a text built from the head alone, owned by the head's longest
+    /// value.
+    void ConsiderHead(QStringView text, const StoredHead& head);
+    /// The program's failure that refuses the document.
+    Failure Refusal() const;
+};
+
+/// The widest line of a text in characters, its trailing blanks left out.
+int WidestLineOf(QStringView text);
+
 /// Lines 1 to 6 of a later or closing page: four empty lines, the page line (blanks, then
 /// "Σελίδα: p από N") and an empty line.
 void PageHead(QString& page, int blanks, int number, int pages);
@@ -59,7 +104,7 @@ QString Days8(const QVariant& value);
 QString Amount16(const QVariant& value);
 /// The employer's name, first name and father's name, each trimmed, joined by one blank
 /// each and broken once with the 27-blank continuation when longer than 60 characters.
-QString EmployerText(const Recordset& head, const QString& nameColumn);
+QString EmployerText(const StoredHead& head, const QString& nameColumn);
 /// "p από N".
 QString PageOf(int page, int pages);
 /// The word of a construction type code: "ΕΚΤΑΚΤΗ" for "02", "ΕΠΑΝΥΠΟΒΟΛΗ" for "03",
@@ -107,11 +152,11 @@ struct FullKind
     const char16_t* employeesTable;
     const char16_t* order; ///< the ORDER BY list of the rows, ties last by row_num
     const char16_t* typeColumn;
-    PageExtent extent; ///< the largest page the layouts produce
+    Roads::Kind kind;
     /// Reads the values that the later pages repeat (the type code and the stop date aside).
-    void (*keep)(const Recordset& head, KeptHead& kept);
+    void (*keep)(const StoredHead& head, KeptHead& kept);
     /// Lines 1 to the last before the first row block of page 1.
-    void (*headerBlock)(QString& page, const Recordset& head, const KeptHead& kept, int pages);
+    void (*headerBlock)(QString& page, const StoredHead& head, const KeptHead& kept, int pages);
     std::span<const RowLine> rowBlock;
     const char16_t* endOfFirstRow; ///< what follows the last line of the row block on page 1
     const char16_t* endOfLaterRow; ///< what follows the last line of a row block on a later page
@@ -127,11 +172,11 @@ struct FullKind
 struct SummaryKind
 {
     const char16_t* employersTable;
-    PageExtent extent;
+    Roads::Kind kind;
     /// Reads the values that the sheet keeps apart, before the printer is set up.
-    void (*keep)(const Recordset& head, KeptHead& kept);
+    void (*keep)(const StoredHead& head, KeptHead& kept);
     /// The whole page up to the statement block.
-    void (*page)(QString& page, const Recordset& head, const KeptHead& kept);
+    void (*page)(QString& page, const StoredHead& head, const KeptHead& kept);
 };
 
 extern const FullKind kOrdinaryFull;
@@ -139,24 +184,29 @@ extern const FullKind kConstructionFull;
 extern const SummaryKind kOrdinarySummary;
 extern const SummaryKind kConstructionSummary;
 
-/// The widest line the layouts can produce: the longest employer text (names of 80, 30 and
-/// 30 characters with their two joining blanks) breaks at its 45th character at the
-/// earliest, and its rest follows the 27 blanks of the continuation.
-constexpr int kWidestLine = 27 + (80 + 1 + 30 + 1 + 30) - 45;
-
 /// The row block of the current row: its lines joined by CR LF, the last without a line end.
 class RowBlock
 {
 public:
     /// Resolves the columns of the lines on the open rows.
-    RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows);
-    void AppendTo(QString& page, const ForwardRecordset& rows) const;
+    RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows, Roads::Kind kind);
+    /// Appends the block and keeps the widest of its lines in widest. A stored value that cannot
+    /// be printed as it is throws the program's failure naming its field and its row.
+    void AppendTo(QString& page, const ForwardRecordset& rows, WidestLine& widest) const;
 
 private:
+    [[noreturn]] void refuseNumber(
+        const ForwardRecordset& rows, const char16_t* column, const QString& value) const;
+    QString owner(const ForwardRecordset& rows) const;
+    void appendChecked(const ForwardRecordset& rows, int index, const char16_t* column, QString& text) const;
+
     std::span<const RowLine> m_lines;
+    Roads::Kind m_kind;
     std::vector<QString> m_labels;
     std::vector<int> m_first;
     std::vector<int> m_second;
+    int m_insuredId;
+    int m_surname;
     mutable QString m_scratch; // the trimmed text of an amount or a yes/no value
 };
 

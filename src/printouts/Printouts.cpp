@@ -1,6 +1,7 @@
 #include "printouts/Printouts.h"
 
 #include "platform/Failure.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Pointer.h"
 #include "printouts/PrintoutKit.h"
@@ -24,30 +25,29 @@ QString withId(const QString& statement)
     return statement + QString::number(Vars::DeclId);
 }
 
-QString headStatement(const char16_t* table)
-{
-    return withId(
-        QStringLiteral("SELECT * FROM ") + QString::fromUtf16(table) + QStringLiteral(" WHERE id = "));
-}
-
 // What a printout holds while it runs; the failure path releases it.
 struct PrintRun
 {
-    Recordset records;
+    StoredHead head;
     ForwardRecordset rows;
     std::unique_ptr<Printer> printer;
+    WidestLine widest;
 
     /// Opens the document on the default printer: size 10, then the name.
-    void SetUpPrinter(const PageExtent& extent)
+    void SetUpPrinter()
     {
-        printer = OpenPrinter(extent);
+        printer = OpenPrinter();
         printer->SetFontSize(10);
         printer->SetFontName(QStringLiteral("Courier New Greek"));
     }
-    void CloseRecords()
+    /// Ends the document; one too wide to be read is refused by naming its widest line.
+    void EndDocument()
     {
-        if (records.State() == ObjectState::Open)
-            records.Close();
+        try {
+            printer->EndDoc();
+        } catch (const UnreadableDocument&) {
+            throw widest.Refusal();
+        }
     }
 };
 
@@ -61,11 +61,7 @@ template <class Body> void run(Body body)
         body(printout);
         SetNormalPointer();
     } catch (const Failure& failure) {
-        try {
-            printout.CloseRecords();
-        } catch (const Failure&) {
-            // the failure path never fails; the record set goes with the printout
-        }
+        printout.head.Close();
         if (printout.rows.State() == ObjectState::Open)
             printout.rows.Close();
         SetNormalPointer();
@@ -101,15 +97,15 @@ void closingPage(QString& page, const FullKind& kind, const KeptHead& kept, int 
 void printFull(PrintRun& run, const FullKind& kind)
 {
     // The page count: page 1 holds one row and every later page two.
-    run.records.Open(withId(QStringLiteral("SELECT count(*) as Cnt FROM ")
-                         + QString::fromUtf16(kind.employeesTable) + QStringLiteral(" WHERE id = ")),
+    run.rows.Open(withId(QStringLiteral("SELECT count(*) as Cnt FROM ")
+                      + QString::fromUtf16(kind.employeesTable) + QStringLiteral(" WHERE id = ")),
         *Vars::DbConn);
-    const qint64 rowCount = Vars::NzZero(run.records.Field(QStringLiteral("cnt"))).toLongLong();
-    run.records.Close();
+    const qint64 rowCount = Vars::NzZero(run.rows.Field(QStringLiteral("cnt"))).toLongLong();
+    run.rows.Close();
     int pages = static_cast<int>(rowCount / 2 + 1);
 
-    run.records.Open(headStatement(kind.employersTable), *Vars::DbConn);
-    const Recordset& head = run.records;
+    run.head.Open(kind.employersTable, kind.kind);
+    const StoredHead& head = run.head;
     KeptHead kept;
     kind.keep(head, kept);
     kept.typeCode = Vars::NzTrim(head.Field(QString::fromUtf16(kind.typeColumn)));
@@ -119,22 +115,23 @@ void printFull(PrintRun& run, const FullKind& kind)
         ++pages;
     }
 
-    run.SetUpPrinter(kind.extent);
+    run.SetUpPrinter();
     Printer& printer = *run.printer;
 
     QString page;
     page.reserve(4096);
     kind.headerBlock(page, head, kept, pages);
-    run.CloseRecords();
+    run.widest.ConsiderHead(page, head);
+    run.head.Close();
 
     run.rows.Open(QStringLiteral("SELECT * FROM ") + QString::fromUtf16(kind.employeesTable)
             + QStringLiteral(" WHERE id = ") + QString::number(Vars::DeclId) + QStringLiteral(" ORDER BY ")
             + QString::fromUtf16(kind.order) + QStringLiteral(",row_num"),
         *Vars::DbConn);
     ForwardRecordset& rows = run.rows;
-    const RowBlock block(kind.rowBlock, rows);
+    const RowBlock block(kind.rowBlock, rows, kind.kind);
     if (!rows.EOF()) {
-        block.AppendTo(page, rows);
+        block.AppendTo(page, rows, run.widest);
         page += QStringView(kind.endOfFirstRow);
         rows.MoveNext();
     }
@@ -146,13 +143,14 @@ void printFull(PrintRun& run, const FullKind& kind)
     while (!rows.EOF()) {
         body.truncate(0);
         for (int onPage = 0; onPage < 2 && !rows.EOF(); ++onPage) {
-            block.AppendTo(body, rows);
+            block.AppendTo(body, rows, run.widest);
             body += QStringView(kind.endOfLaterRow);
             rows.MoveNext();
         }
         ++p;
         page.truncate(0);
         kind.continuation(page, kept, p, pages);
+        run.widest.ConsiderHead(page, head);
         page += body;
         printer.NewPage();
         printer.Print(page);
@@ -161,11 +159,12 @@ void printFull(PrintRun& run, const FullKind& kind)
     if (closing) {
         page.clear();
         closingPage(page, kind, kept, pages);
+        run.widest.ConsiderHead(page, head);
         printer.NewPage();
         printer.Print(page);
     }
     rows.Close();
-    printer.EndDoc();
+    run.EndDocument();
 }
 
 void statementBlock(QString& page)
@@ -181,16 +180,17 @@ void statementBlock(QString& page)
 
 void printSummary(PrintRun& run, const SummaryKind& kind)
 {
-    run.records.Open(headStatement(kind.employersTable), *Vars::DbConn);
+    run.head.Open(kind.employersTable, kind.kind);
     KeptHead kept;
-    kind.keep(run.records, kept);
-    run.SetUpPrinter(kind.extent);
+    kind.keep(run.head, kept);
+    run.SetUpPrinter();
     QString page;
-    kind.page(page, run.records, kept);
+    kind.page(page, run.head, kept);
     statementBlock(page);
+    run.widest.ConsiderHead(page, run.head);
     run.printer->Print(page);
-    run.printer->EndDoc();
-    run.CloseRecords();
+    run.EndDocument();
+    run.head.Close();
 }
 
 } // namespace

@@ -10,19 +10,24 @@
 #include <span>
 #include <vector>
 
-/// A value that would break its record: a submission file holds only lines of fixed width in
-/// Windows-1253, so such a value ends the run instead of shifting, cutting or replacing.
+/// A value that would break its record or that the institution cannot read: a submission
+/// file holds only lines of fixed width in Windows-1253, numbers of digits and real dates, so
+/// such a value ends the run instead of shifting, cutting or replacing.
 struct RecordFault
 {
     enum class What {
         TooLong, ///< longer than its field
         LineBreak, ///< holds a carriage return or a line feed
+        Control, ///< holds another control character
         NotInCodePage, ///< holds a character that Windows-1253 has no byte for
+        NotText, ///< stored bytes that are not valid UTF-8
+        NotNumber, ///< a number or an amount field whose value is not one
+        NotDate, ///< a date field whose value is no real date
     };
     What what;
     QString column;
     int width;
-    QString character; ///< the character, for NotInCodePage
+    char32_t character; ///< the character, for Control and NotInCodePage
 };
 
 /// Builds the lines of one record layout from the current row of a record set: each field
@@ -44,13 +49,16 @@ public:
 
 private:
     // Writes a field into its place of the line. ASCII values and composed texts are written
-    // straight from their bytes with the result of FieldText; others go through FieldText.
+    // straight from their bytes; others are decoded and composed first.
     void putField(size_t index, QByteArrayView value);
-    bool putAscii(const RecordField& field, QByteArrayView value, char* out) const;
+    void putAscii(const RecordField& field, QByteArrayView value, char* out) const;
     bool putComposedText(const RecordField& field, QByteArrayView value, char* out);
     void putGeneral(const RecordField& field, QByteArrayView value, char* out);
-    // Writes a text in Windows-1253, one byte per character.
-    char* putEncoded(const RecordField& field, QStringView text, char* out);
+    // Faults the first character that no line may hold: a control character, or one that
+    // Windows-1253 cannot hold.
+    void checkCharacters(const RecordField& field, QStringView text);
+    // Writes a checked text in Windows-1253, one byte per character.
+    char* putEncoded(QStringView text, char* out);
     // The byte of a character as the library's Windows-1253 encoder gives it, asked once per
     // character and remembered; -1 for a character that the code page cannot hold.
     int byteOf(char16_t c)
@@ -59,8 +67,7 @@ private:
         return known != kNotAsked ? known : askEncoder(c);
     }
     int askEncoder(char16_t c);
-    [[noreturn]] void fault(
-        RecordFault::What what, const RecordField& field, const QString& character = {}) const;
+    [[noreturn]] void fault(RecordFault::What what, const RecordField& field, char32_t character = 0) const;
 
     std::span<const RecordField> m_fields;
     int m_first; // position of the first field in the line

@@ -1,7 +1,9 @@
 #include "submission/Submission.h"
 
+#include "FieldNames.h"
 #include "platform/Failure.h"
 #include "platform/db/ForwardRecordset.h"
+#include "platform/text/StoredText.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Pointer.h"
@@ -69,22 +71,11 @@ QString twoDigits(int n)
     return n < 10 ? QLatin1Char('0') + QString::number(n) : QString::number(n);
 }
 
-// Who a faulty value belongs to, as the failure's description names it.
-QString headOwner()
+// The failure of a value that the record cannot hold, naming its field as the window shows
+// it and the head or row that it belongs to.
+Failure faultFailure(const RecordFault& fault, const QString& field, const QString& owner)
 {
-    return QStringLiteral(u" των στοιχείων του εργοδότη");
-}
-
-QString rowOwner(const QString& insuredId, const QString& surname)
-{
-    if (insuredId.isEmpty())
-        return QStringLiteral(u" του εργαζομένου χωρίς Α.Μ. με επώνυμο '%1'").arg(surname);
-    return QStringLiteral(u" του εργαζομένου με Α.Μ. '%1' και επώνυμο '%2'").arg(insuredId, surname);
-}
-
-Failure faultFailure(const RecordFault& fault, const QString& owner)
-{
-    const QString value = QStringLiteral(u"Η τιμή της στήλης '") + fault.column + QLatin1Char('\'') + owner;
+    const QString value = QStringLiteral(u"Η τιμή του πεδίου '") + field + QLatin1Char('\'') + owner;
     QString text;
     switch (fault.what) {
     case RecordFault::What::TooLong:
@@ -93,19 +84,31 @@ Failure faultFailure(const RecordFault& fault, const QString& owner)
     case RecordFault::What::LineBreak:
         text = value + QStringLiteral(u" περιέχει αλλαγή γραμμής.");
         break;
+    case RecordFault::What::Control:
+        text = value + QStringLiteral(u" περιέχει τον χαρακτήρα ελέγχου ")
+            + StoredText::CodePoint(fault.character) + QLatin1Char('.');
+        break;
     case RecordFault::What::NotInCodePage: {
-        const char32_t code = fault.character.isEmpty() ? 0 : fault.character.toUcs4().value(0);
-        text = value
-            + QStringLiteral(u" περιέχει τον χαρακτήρα '%1' (U+%2), που δεν υπάρχει στην κωδικοσελίδα "
-                             u"Windows-1253.")
-                  .arg(fault.character,
-                      QString::number(static_cast<uint>(code), 16)
-                          .toUpper()
-                          .rightJustified(4, QLatin1Char('0')));
+        // The character itself only where it can be seen.
+        const QString shown = QChar::isPrint(fault.character)
+            ? QLatin1Char('\'') + QString::fromUcs4(&fault.character, 1) + QStringLiteral("' (")
+                + StoredText::CodePoint(fault.character) + QLatin1Char(')')
+            : StoredText::CodePoint(fault.character);
+        text = value + QStringLiteral(u" περιέχει τον χαρακτήρα ") + shown
+            + QStringLiteral(u", που δεν υπάρχει στην κωδικοσελίδα Windows-1253.");
         break;
     }
+    case RecordFault::What::NotText:
+        text = value + QStringLiteral(u" δεν είναι έγκυρο κείμενο.");
+        break;
+    case RecordFault::What::NotNumber:
+        text = value + QStringLiteral(u" δεν είναι αριθμός.");
+        break;
+    case RecordFault::What::NotDate:
+        text = value + QStringLiteral(u" δεν είναι σωστή ημερομηνία.");
+        break;
     }
-    return Failure(FailureSource::System, 0, text);
+    return Failure(FailureSource::Program, 0, text);
 }
 
 // One run of the writer over a kind's tables.
@@ -260,7 +263,7 @@ QByteArray Run::headerString()
         RecordBuilder builder(m_kind.header, m_rs);
         return builder.Build(m_rs);
     } catch (const RecordFault& fault) {
-        throw faultFailure(fault, headOwner());
+        throw faultFailure(fault, FieldNames::OfHead(m_kindId, fault.column), FieldNames::HeadOwner());
     }
 }
 
@@ -269,9 +272,8 @@ const QByteArray& Run::rowRecord(RecordBuilder& builder)
     try {
         return builder.Build(m_rs);
     } catch (const RecordFault& fault) {
-        throw faultFailure(fault,
-            rowOwner(
-                Vars::TrimBlanks(m_rs.Text(m_insuredColumn)), Vars::TrimBlanks(m_rs.Text(m_surnameColumn))));
+        throw faultFailure(fault, FieldNames::OfRow(m_kindId, fault.column),
+            FieldNames::RowOwner(m_rs.Text(m_insuredColumn), m_rs.Text(m_surnameColumn)));
     }
 }
 

@@ -36,6 +36,22 @@ protected:
             { id, rowNum, QStringLiteral("%1").arg(100000000 + rowNum), dailyWages });
     }
 
+    /// The head, rows and scratch tables of a kind.
+    struct Tables
+    {
+        QString heads;
+        QString rows;
+        QString scratch;
+    };
+    static Tables TablesOf(Kind kind)
+    {
+        if (kind == Kind::Ordinary)
+            return { QStringLiteral("XEL_EMPLOYERS"), QStringLiteral("XEL_EMPLOYEES"),
+                QStringLiteral("XEL_TEMP_EMPLOYEES") };
+        return { QStringLiteral("XEL_CON_EMPLOYERS"), QStringLiteral("XEL_CON_EMPLOYEES"),
+            QStringLiteral("XEL_CON_TEMP_EMPLOYEES") };
+    }
+
     static QString Count(const QString& table, int id)
     {
         return TestFolder::Scalar(
@@ -170,6 +186,48 @@ TEST_F(CopyPreviousTest, PreviousDeclarationWithoutRowsStoresTheHeadAlone)
     EXPECT_EQ(TestFolder::Scalar(QStringLiteral("SELECT count(*) FROM XEL_EMPLOYEES")), QStringLiteral("0"));
 }
 
+// Whatever the number of rows, one included, the new declaration holds every row of the
+// previous one under its own identity and the scratch table is left empty.
+TEST_F(CopyPreviousTest, EveryRowIsCopiedWhateverTheirNumber)
+{
+    for (Kind kind : { Kind::Ordinary, Kind::Construction }) {
+        const auto [heads, rows, scratch] = TablesOf(kind);
+        for (const int count : { 0, 1, 2 }) {
+            SCOPED_TRACE(testing::Message()
+                << (kind == Kind::Ordinary ? "ordinary" : "construction") << ", " << count);
+            TestFolder::Exec(QStringLiteral("DELETE FROM ") + heads);
+            TestFolder::Exec(QStringLiteral("DELETE FROM ") + rows);
+            TestFolder::Exec(QStringLiteral("INSERT INTO ") + heads + QStringLiteral(" (id) VALUES (4)"));
+            for (int r = 1; r <= count; ++r)
+                TestFolder::Exec(QStringLiteral("INSERT INTO ") + rows
+                        + QStringLiteral(" (id, row_num, insured_id, daily_wages) VALUES (4, ?, ?, '1')"),
+                    { r, QStringLiteral("%1").arg(700000000 + r) });
+            rec.clear();
+            HeaderForm* f = OpenHeader(kind, 5, QStringLiteral("032002"), QStringLiteral("032002"), true, 4);
+            Click(f, QStringLiteral("SaveCmd"));
+            EXPECT_EQ(rec.texts(), std::vector<QString> { kSaved });
+
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT row_num, insured_id FROM ") + rows
+                    + QStringLiteral(" WHERE id = 5 ORDER BY row_num"),
+                *Vars::DbConn);
+            QStringList copied;
+            for (; !rs.EOF(); rs.MoveNext())
+                copied << rs.Field(QStringLiteral("row_num")).toString() + QLatin1Char(' ')
+                        + rs.Field(QStringLiteral("insured_id")).toString();
+            rs.Close();
+            QStringList expected;
+            for (int r = 1; r <= count; ++r)
+                expected << QStringLiteral("%1 %2").arg(r).arg(700000000 + r);
+            EXPECT_EQ(copied, expected);
+            EXPECT_EQ(Count(rows, 4), QString::number(count));
+            EXPECT_EQ(
+                TestFolder::Scalar(QStringLiteral("SELECT count(*) FROM ") + scratch), QStringLiteral("0"));
+            TestFolder::CloseAllWindows();
+        }
+    }
+}
+
 TEST_F(CopyPreviousTest, FailedCopyRollsBackReportsAndStillStoresTheHead)
 {
     InsertOrdinaryPrevious(5);
@@ -199,10 +257,7 @@ TEST_F(CopyPreviousTest, FailedCopyRollsBackReportsAndStillStoresTheHead)
 TEST_F(CopyPreviousTest, RowsAreNeverCopiedTwiceWhenTheHeadInsertFailedFirst)
 {
     for (Kind kind : { Kind::Ordinary, Kind::Construction }) {
-        const bool ordinary = kind == Kind::Ordinary;
-        const QString heads
-            = ordinary ? QStringLiteral("XEL_EMPLOYERS") : QStringLiteral("XEL_CON_EMPLOYERS");
-        const QString rows = ordinary ? QStringLiteral("XEL_EMPLOYEES") : QStringLiteral("XEL_CON_EMPLOYEES");
+        const auto [heads, rows, scratch] = TablesOf(kind);
         TestFolder::Exec(QStringLiteral("INSERT INTO ") + heads + QStringLiteral(" (id) VALUES (1)"));
         for (int r = 1; r <= 3; ++r)
             TestFolder::Exec(

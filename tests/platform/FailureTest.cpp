@@ -76,6 +76,11 @@ const DescriptionCase kCases[] = {
     { "printer_none", FailureSource::Printer, 0, NoPrinterText(), u"Δεν υπάρχει διαθέσιμος εκτυπωτής"_s },
     { "printer_refused", FailureSource::Printer, 0, PrinterRefusedText(),
         u"Ο εκτυπωτής δεν δέχτηκε την εκτύπωση"_s },
+    // The print service's status: every refusal with a number, whatever its text.
+    { "printer_not_accepting", FailureSource::Printer, 0x506,
+        u"Destination \"XEL_PDF\" is not accepting jobs."_s, u"Ο εκτυπωτής δεν δέχτηκε την εκτύπωση"_s },
+    { "printer_service_unavailable", FailureSource::Printer, 0x503, u"Service Unavailable"_s,
+        u"Ο εκτυπωτής δεν δέχτηκε την εκτύπωση"_s },
     // Without an entry: the original alone.
     { "engine_unknown", FailureSource::Engine, 19, u"UNIQUE constraint failed"_s, {} },
     { "engine_other_error", FailureSource::Engine, 1, u"near \"x\": syntax error"_s, {} },
@@ -90,7 +95,8 @@ const DescriptionCase kCases[] = {
     { "engine_2_has_no_entry", FailureSource::Engine, 2, u"x"_s, {} },
     { "system_2_is_enoent", FailureSource::System, 2, u"x"_s, u"Το αρχείο ή ο κατάλογος δεν υπάρχει"_s },
     { "system_5_is_eio", FailureSource::System, 5, u"x"_s, u"Σφάλμα ανάγνωσης ή εγγραφής στο δίσκο"_s },
-    { "printer_13_by_text_only", FailureSource::Printer, 13, u"x"_s, {} },
+    { "printer_13_is_a_refusal", FailureSource::Printer, 13, u"x"_s,
+        u"Ο εκτυπωτής δεν δέχτηκε την εκτύπωση"_s },
 };
 
 INSTANTIATE_TEST_SUITE_P(All, ShownDescriptionTest, ::testing::ValuesIn(kCases),

@@ -203,8 +203,6 @@ TEST_F(FullPrintout, PrinterSetUpInItsOrder)
         QStringList({ QStringLiteral("FontSize 10"), QStringLiteral("FontName Courier New Greek"),
             QStringLiteral("Print"), QStringLiteral("NewPage"), QStringLiteral("Print"),
             QStringLiteral("EndDoc") }));
-    EXPECT_EQ(log->extent.lines, 72);
-    EXPECT_GE(log->extent.columns, 124);
 }
 
 // The 1-month form ignores the second and third months; the columns end where the layout
@@ -409,35 +407,70 @@ TEST_F(FullPrintout, LabelsByCodePoint)
     EXPECT_EQ(construction, QString::fromUtf16(expectedConstruction, 9));
 }
 
-// Rows in the kind's order; rows that tie on every key follow their row numbers; a row without
-// a registry number comes first.
+// Rows in the kind's order; rows that tie on every key of the order follow their row numbers,
+// whatever order they were stored in; a row without a registry number comes first. The tied
+// rows differ only in their first names, which the order does not read.
 TEST_F(FullPrintout, RowsInTheKindsOrder)
 {
-    Insert(QStringLiteral("XEL_EMPLOYERS"), OrdinaryHead());
-    auto row = [](int rowNum, const QString& insured, const QString& surname, const QString& month) {
-        return With(OrdinaryRow(1, rowNum, insured),
-            { { QStringLiteral("surname"), surname }, { QStringLiteral("sal_month"), month } });
+    struct Stored
+    {
+        int rowNum;
+        const char* insured;
+        const char16_t* surname;
+        const char* month; // ordinary only
+        const char* wage;
+        const char16_t* name;
     };
-    Insert(QStringLiteral("XEL_EMPLOYEES"),
-        row(3, QStringLiteral("200"), QStringLiteral(u"ΒΗΤΑ"), QStringLiteral("01")));
-    Insert(QStringLiteral("XEL_EMPLOYEES"),
-        row(1, QStringLiteral("200"), QStringLiteral(u"ΑΛΦΑ"), QStringLiteral("02")));
-    Insert(QStringLiteral("XEL_EMPLOYEES"),
-        row(4, QStringLiteral("200"), QStringLiteral(u"ΑΛΦΑ"), QStringLiteral("02")));
-    Insert(QStringLiteral("XEL_EMPLOYEES"),
-        row(2, QStringLiteral("200"), QStringLiteral(u"ΑΛΦΑ"), QStringLiteral("01")));
-    Insert(
-        QStringLiteral("XEL_EMPLOYEES"), row(5, QString(), QStringLiteral(u"ΩΜΕΓΑ"), QStringLiteral("01")));
-    PrintAll(Kind::Ordinary);
-    QStringList order;
-    for (const QString& sheet : log->sheets)
-        for (const QString& line : PageLines(sheet))
-            if (line.startsWith(QStringLiteral(u"ΕΠΩΝΥΜΟ:")))
-                order << line.mid(24);
-    // Rows 2, 1 and 4 tie on registry number and surname; 1 and 4 also on month and pay type.
-    EXPECT_EQ(order,
-        QStringList({ QStringLiteral(u"ΩΜΕΓΑ"), QStringLiteral(u"ΑΛΦΑ"), QStringLiteral(u"ΑΛΦΑ"),
-            QStringLiteral(u"ΑΛΦΑ"), QStringLiteral(u"ΒΗΤΑ") }));
+    // Stored in this order: rows 6, 4 and 1 tie on every key and are stored against their row
+    // numbers.
+    const Stored stored[] = {
+        { 3, "200", u"ΒΗΤΑ", "01", "01", u"ΑΝΝΑ" },
+        { 6, "200", u"ΑΛΦΑ", "02", "01", u"ΖΩΗ" },
+        { 4, "200", u"ΑΛΦΑ", "02", "01", u"ΔΕΣΠΟΙΝΑ" },
+        { 1, "200", u"ΑΛΦΑ", "02", "01", u"ΒΑΣΩ" },
+        { 2, "200", u"ΑΛΦΑ", "01", "02", u"ΓΙΑΝΝΑ" },
+        { 5, "", u"ΩΜΕΓΑ", "01", "01", u"ΕΛΕΝΗ" },
+    };
+    struct Order
+    {
+        Kind kind;
+        QStringList names;
+    };
+    const Order orders[] = {
+        // Ordinary: by registry number, surname, pay month, pay type, then row number.
+        { Kind::Ordinary,
+            { QStringLiteral(u"ΕΛΕΝΗ"), QStringLiteral(u"ΓΙΑΝΝΑ"), QStringLiteral(u"ΒΑΣΩ"),
+                QStringLiteral(u"ΔΕΣΠΟΙΝΑ"), QStringLiteral(u"ΖΩΗ"), QStringLiteral(u"ΑΝΝΑ") } },
+        // Construction: by registry number, surname, pay type, then row number.
+        { Kind::Construction,
+            { QStringLiteral(u"ΕΛΕΝΗ"), QStringLiteral(u"ΒΑΣΩ"), QStringLiteral(u"ΔΕΣΠΟΙΝΑ"),
+                QStringLiteral(u"ΖΩΗ"), QStringLiteral(u"ΓΙΑΝΝΑ"), QStringLiteral(u"ΑΝΝΑ") } },
+    };
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.kind == Kind::Ordinary ? "ordinary" : "construction");
+        const bool ordinary = o.kind == Kind::Ordinary;
+        Insert(ordinary ? QStringLiteral("XEL_EMPLOYERS") : QStringLiteral("XEL_CON_EMPLOYERS"),
+            ordinary ? OrdinaryHead() : ConstructionHead());
+        for (const Stored& r : stored) {
+            const QString insured = QString::fromLatin1(r.insured);
+            QVariantMap row
+                = ordinary ? OrdinaryRow(1, r.rowNum, insured) : ConstructionRow(1, r.rowNum, insured);
+            row.insert(QStringLiteral("surname"), QString::fromUtf16(r.surname));
+            row.insert(QStringLiteral("wage_code"), QString::fromLatin1(r.wage));
+            row.insert(QStringLiteral("name"), QString::fromUtf16(r.name));
+            if (ordinary)
+                row.insert(QStringLiteral("sal_month"), QString::fromLatin1(r.month));
+            Insert(ordinary ? QStringLiteral("XEL_EMPLOYEES") : QStringLiteral("XEL_CON_EMPLOYEES"), row);
+        }
+        InstallRecorder();
+        PrintAll(o.kind);
+        QStringList names;
+        for (const QString& sheet : log->sheets)
+            for (const QString& line : PageLines(sheet))
+                if (line.startsWith(QStringLiteral(u"ΟΝΟΜΑ:")))
+                    names << line.mid(24);
+        EXPECT_EQ(names, o.names);
+    }
 }
 
 } // namespace
@@ -448,13 +481,15 @@ namespace {
 TEST_F(FullPrintout, ClosingPageWithoutStopDate)
 {
     Insert(QStringLiteral("XEL_CON_EMPLOYERS"),
-        With(ConstructionHead(), { { QStringLiteral("declare_type"), QStringLiteral("02") },
-                                     { QStringLiteral("stop_date"), QVariant() } }));
+        With(ConstructionHead(),
+            { { QStringLiteral("declare_type"), QStringLiteral("02") },
+                { QStringLiteral("stop_date"), QVariant() } }));
     PrintAll(Kind::Construction);
     ASSERT_EQ(log->sheets.size(), 2);
     const QStringList lines = PageLines(log->sheets.at(1));
     ASSERT_EQ(lines.size(), 33);
-    EXPECT_EQ(lines.at(16), QStringLiteral(u"Δηλώνω υπεύθυνα και με γνώση των συνεπειών του Ν.1599/86 ότι από ,"));
+    EXPECT_EQ(
+        lines.at(16), QStringLiteral(u"Δηλώνω υπεύθυνα και με γνώση των συνεπειών του Ν.1599/86 ότι από ,"));
     EXPECT_EQ(lines.at(4), B(63) + QStringLiteral(u"Σελίδα: 2 από 2"));
 }
 

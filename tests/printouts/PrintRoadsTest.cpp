@@ -170,31 +170,55 @@ TEST_F(PrintRoads, FailureOnPageThreeOfFive)
     }
 }
 
-// A stored yes/no value that is not a number ends the printout on the failure path.
+// A stored yes/no value that is not a number ends the printout on the failure path: the
+// program's own failure, naming the field by its caption and the row, the value cut to 20
+// characters.
 TEST_F(PrintRoads, YesNoValueThatIsNoNumber)
 {
-    HeaderForm* form = OpenStored(Kind::Ordinary, 4);
-    Insert(QStringLiteral("XEL_EMPLOYEES"),
-        With(OrdinaryRow(1, 5, QStringLiteral("100000005")),
-            { { QStringLiteral("all_days"), QStringLiteral(u"ΝΑΙ") } }));
-    rec.answers.push_back(MsgAnswer::Yes);
-    Click(form, "PrintCmd");
-    ASSERT_EQ(rec.boxes.size(), 2u);
-    EXPECT_EQ(rec.boxes[1].text,
-        failureBox(0, QStringLiteral(u"Η τιμή 'ΝΑΙ' του πεδίου 'ΟΛΕΣ ΕΡΓΑΣΙΜΕΣ' δεν είναι αριθμός")));
-    // Rows 4 and 5 share page 3, which is never printed.
-    EXPECT_EQ(log->operations.count(QStringLiteral("Print")), 2);
-    EXPECT_EQ(log->operations.last(), QStringLiteral("KillDoc"));
-    ExpectPointerRestored();
+    struct Case
+    {
+        const char* column;
+        QString stored;
+        QString description;
+    };
+    const Case cases[] = {
+        { "all_days", QStringLiteral(u"ΝΑΙ"),
+            QStringLiteral(
+                u"Η τιμή 'ΝΑΙ' του πεδίου 'ΟΛΕΣ ΕΡΓΑΣΙΜΕΣ (28)' του εργαζομένου με Α.Μ. '100000005' "
+                u"και επώνυμο 'ΓΕΩΡΓΙΟΥ5' δεν είναι αριθμός.") },
+        { "full_day", QStringLiteral(u" ΟΧΙ ΚΑΙ ΠΟΤΕ ΠΛΗΡΕΣ ΩΡΑΡΙΟ "),
+            QStringLiteral(
+                u"Η τιμή 'ΟΧΙ ΚΑΙ ΠΟΤΕ ΠΛΗΡΕΣ …' του πεδίου 'ΠΛΗΡΕΣ ΩΡΑΡΙΟ (27)' του εργαζομένου με "
+                u"Α.Μ. '100000005' και επώνυμο 'ΓΕΩΡΓΙΟΥ5' δεν είναι αριθμός.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        HeaderForm* form = OpenStored(Kind::Ordinary, 4);
+        Insert(QStringLiteral("XEL_EMPLOYEES"),
+            With(OrdinaryRow(1, 5, QStringLiteral("100000005")),
+                { { QString::fromLatin1(c.column), c.stored } }));
+        InstallRecorder();
+        rec.answers.push_back(MsgAnswer::Yes);
+        Click(form, "PrintCmd");
+        ASSERT_EQ(rec.boxes.size(), 2u);
+        EXPECT_EQ(rec.boxes[1].text.toStdString(), failureBox(0, c.description).toStdString());
+        // Rows 4 and 5 share page 3, which is never printed.
+        EXPECT_EQ(log->operations.count(QStringLiteral("Print")), 2);
+        EXPECT_EQ(log->operations.last(), QStringLiteral("KillDoc"));
+        ExpectPointerRestored();
+        TestFolder::CloseAllWindows();
+        rec.clear();
+        for (const char* table : { "XEL_EMPLOYERS", "XEL_EMPLOYEES" })
+            Exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+    }
 }
 
 // No default printer: the failure box with number 0 and its Greek description; a missing head
 // fails the same way before the printer is set up.
 TEST_F(PrintRoads, NoPrinterAndNoHead)
 {
-    SetPrinterFactory([](const PageExtent&) -> std::unique_ptr<Printer> {
-        throw Failure(FailureSource::Printer, 0, NoPrinterText());
-    });
+    SetPrinterFactory(
+        []() -> std::unique_ptr<Printer> { throw Failure(FailureSource::Printer, 0, NoPrinterText()); });
     HeaderForm* form = OpenStored(Kind::Construction, 1);
     const QString noPrinter
         = failureBox(0, QStringLiteral(u"Δεν υπάρχει διαθέσιμος εκτυπωτής (no printer available)"));
@@ -207,17 +231,27 @@ TEST_F(PrintRoads, NoPrinterAndNoHead)
     ASSERT_EQ(rec.boxes.size(), 3u);
     EXPECT_EQ(rec.boxes[2].text, noPrinter);
 
+    // A missing head: the program's own failure, before the printer is set up.
     InstallRecorder();
-    rec.clear();
-    Exec(QStringLiteral("DELETE FROM XEL_CON_EMPLOYERS"));
-    Click(form, "PrintSumCmd");
-    ASSERT_EQ(rec.boxes.size(), 1u);
-    EXPECT_EQ(rec.boxes[0].text,
-        failureBox(3021,
-            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested "
-                           "operation requires a current record.")));
-    EXPECT_EQ(log->documents, 0);
-    EXPECT_FALSE(IsBusyPointer());
+    for (const Kind kind : { Kind::Construction, Kind::Ordinary }) {
+        TestFolder::CloseAllWindows();
+        rec.clear();
+        form = OpenStored(kind, 1);
+        for (const char* button : { "PrintSumCmd", "PrintCmd" }) {
+            SCOPED_TRACE(button);
+            rec.clear();
+            Exec(kind == Kind::Ordinary ? QStringLiteral("DELETE FROM XEL_EMPLOYERS")
+                                        : QStringLiteral("DELETE FROM XEL_CON_EMPLOYERS"));
+            if (QByteArray(button) == "PrintCmd")
+                rec.answers.push_back(MsgAnswer::Yes);
+            Click(form, button);
+            ASSERT_FALSE(rec.boxes.empty());
+            EXPECT_EQ(rec.boxes.back().text.toStdString(),
+                failureBox(0, QStringLiteral(u"Η δήλωση δεν βρέθηκε στη βάση δεδομένων")).toStdString());
+            EXPECT_EQ(log->documents, 0);
+            EXPECT_FALSE(IsBusyPointer());
+        }
+    }
 }
 
 } // namespace

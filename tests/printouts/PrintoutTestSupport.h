@@ -80,8 +80,8 @@ protected:
     {
         log = std::make_shared<PrinterLog>();
         auto shared = log;
-        SetPrinterFactory([shared, failAt, failure](const PageExtent& extent) {
-            return std::make_unique<RecordingPrinter>(shared, extent, failAt, failure);
+        SetPrinterFactory([shared, failAt, failure]() {
+            return std::make_unique<RecordingPrinter>(shared, failAt, failure);
         });
     }
 

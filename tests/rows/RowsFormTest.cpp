@@ -160,7 +160,8 @@ TEST_P(RowsFormTest, RowsShowInTheKindsOrderWithTheRowNumberAsLastKey)
 {
     const KindCase& k = GetParam();
     const bool ordinary = k.kind == Kind::Ordinary;
-    // Rows 5 and 6 tie on every key of the order.
+    const QString nameBox = ordinary ? QStringLiteral("Text22") : QStringLiteral("Text25");
+    // Rows 5 and 6 tie on every key of the order; only their first names tell them apart.
     const std::vector<QVariantMap> rows = {
         { { QStringLiteral("insured_id"), QStringLiteral("300000000") } },
         { { QStringLiteral("insured_id"), QVariant() },
@@ -173,12 +174,16 @@ TEST_P(RowsFormTest, RowsShowInTheKindsOrderWithTheRowNumberAsLastKey)
             { QStringLiteral("wage_code"), QStringLiteral("02") } },
         { { QStringLiteral("insured_id"), QStringLiteral("100000000") },
             { QStringLiteral("sal_month"), QStringLiteral("01") },
-            { QStringLiteral("wage_code"), QStringLiteral("01") } },
+            { QStringLiteral("wage_code"), QStringLiteral("01") },
+            { QStringLiteral("name"), QStringLiteral(u"ΠΕΜΠΤΗ") } },
         { { QStringLiteral("insured_id"), QStringLiteral("100000000") },
             { QStringLiteral("sal_month"), QStringLiteral("01") },
-            { QStringLiteral("wage_code"), QStringLiteral("01") } },
+            { QStringLiteral("wage_code"), QStringLiteral("01") },
+            { QStringLiteral("name"), QStringLiteral(u"ΕΚΤΗ") } },
     };
-    for (size_t i = 0; i < rows.size(); ++i) {
+    // Stored from the last row number to the first, so that the engine's own order of the
+    // tied rows is the reverse of their row numbers.
+    for (size_t i = rows.size(); i-- > 0;) {
         QVariantMap row = rows[i];
         if (!ordinary)
             row.remove(QStringLiteral("sal_month"));
@@ -199,11 +204,15 @@ TEST_P(RowsFormTest, RowsShowInTheKindsOrderWithTheRowNumberAsLastKey)
     const QStringList expected = { QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6"),
         QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("1") };
     QStringList seen { f->CurRowNum };
+    QStringList tiedNames;
     for (int i = 1; i < 6; ++i) {
         Click(f, QStringLiteral("Nextcmd"));
         seen << f->CurRowNum;
+        if (i <= 2)
+            tiedNames << Shown(f, nameBox);
     }
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(tiedNames, (QStringList { QStringLiteral(u"ΠΕΜΠΤΗ"), QStringLiteral(u"ΕΚΤΗ") }));
     EXPECT_EQ(f->CurInsuredId, QStringLiteral("300000000"));
     EXPECT_TRUE(rec.boxes.empty());
 }
@@ -375,6 +384,12 @@ TEST_P(RowsFormTest, DeletingRowKOfNRenumbersAndShowsTheFirstRow)
             { QStringLiteral("400000000"), QStringLiteral(u"ΒΗΤΑ") },
             { QStringLiteral("100000000"), QStringLiteral(u"ΓΑΜΜΑ") },
             { QStringLiteral("300000000"), QStringLiteral(u"ΔΕΛΤΑ") } });
+    // Another declaration of the kind, whose numbers the deletion must leave alone.
+    StoreRows(k.kind,
+        { { QStringLiteral("200000000"), QStringLiteral(u"ΑΛΦΑ") },
+            { QStringLiteral("500000000"), QStringLiteral(u"ΕΨΙΛΟΝ") },
+            { QStringLiteral("600000000"), QStringLiteral(u"ΖΗΤΑ") } },
+        2);
     RowsForm* f = OpenRows(k.kind);
     Click(f, QStringLiteral("Nextcmd")); // row 1
     Click(f, QStringLiteral("Nextcmd")); // row 4
@@ -391,6 +406,11 @@ TEST_P(RowsFormTest, DeletingRowKOfNRenumbersAndShowsTheFirstRow)
     EXPECT_EQ(Column(k.kind, 1, QStringLiteral("insured_id")),
         (QStringList {
             QStringLiteral("400000000"), QStringLiteral("100000000"), QStringLiteral("300000000") }));
+    EXPECT_EQ(Column(k.kind, 2, QStringLiteral("row_num")),
+        (QStringList { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3") }));
+    EXPECT_EQ(Column(k.kind, 2, QStringLiteral("insured_id")),
+        (QStringList {
+            QStringLiteral("200000000"), QStringLiteral("500000000"), QStringLiteral("600000000") }));
     ExpectMode(f, Mode::Browse);
     EXPECT_EQ(RegistryShown(f), QStringLiteral("100000000"));
     EXPECT_EQ(f->CurRowNum, QStringLiteral("2"));

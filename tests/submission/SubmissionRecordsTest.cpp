@@ -473,65 +473,213 @@ TEST_F(SubmissionRecordsTest, GreekLettersInTheirCodePageBytes)
     EXPECT_EQ(lines[0].size(), 414);
 }
 
-// A value that would break its record ends the run with a description that names the column
-// and the row; nothing is written and an earlier file of the same name stays as it was.
+// Rows that tie on every key of the order follow their row numbers, even when they were
+// stored the other way round: the record "2" is the first row's (its first name) and the
+// records "3" come in row_num order (their earnings).
+TEST_F(SubmissionRecordsTest, TiedRowsFollowTheirRowNumbers)
+{
+    const QString names[] = { u"ΠΡΩΤΗ"_s, u"ΔΕΥΤΕΡΗ"_s, u"ΤΡΙΤΗ"_s };
+    for (Kind kind : { Kind::Ordinary, Kind::Construction }) {
+        const bool ordinary = kind == Kind::Ordinary;
+        SCOPED_TRACE(ordinary ? "ordinary" : "construction");
+        Insert(ordinary ? kOrdHead : kConHead, ordinary ? OrdinaryQuarterHead() : ConstructionHead());
+        for (int r = 3; r >= 1; --r) {
+            const Columns changes = { { "name", names[r - 1] }, { "salary", QString::number(r) } };
+            Insert(ordinary ? kOrdRows : kConRows,
+                ordinary ? OrdinaryRow(r, "400000004", u"ΧΡΗΣΤΟΥ"_s, changes)
+                         : ConstructionRow(r, "400000004", u"ΧΡΗΣΤΟΥ"_s, changes));
+        }
+        rec.clear();
+        Write(kind, 1);
+        ASSERT_EQ(rec.texts(), (std::vector<QString> { SuccessText(folder.path()) }));
+
+        std::vector<ExpectedLine> expected;
+        if (ordinary) {
+            expected.push_back(OrdinaryQuarterRecord1());
+            expected.push_back(
+                With(OrdinaryRecord2("400000004", u"ΧΡΗΣΤΟΥ"_s), { { "name", Left(names[0], 30) } }));
+        } else {
+            expected.push_back(ConstructionRecord1());
+            expected.push_back(With(
+                ConstructionRecord2("400000004", u"ΧΡΗΣΤΟΥ"_s, "2"), { { "name", Left(names[0], 30) } }));
+        }
+        for (int r = 1; r <= 3; ++r)
+            expected.push_back(With(
+                ordinary ? OrdinaryRecord3() : ConstructionRecord3(), { { "salary", Digits(r * 100, 10) } }));
+        ExpectFile(Out({}, ordinary ? u"CSL01"_s : u"CSC01"_s), expected);
+    }
+}
+
+// The Greek question mark is the semicolon once composed: byte 0x3B of the code page.
+TEST_F(SubmissionRecordsTest, GreekQuestionMarkIsTheSemicolonByte)
+{
+    Insert(kOrdHead, With(OrdinaryQuarterHead(), { { "city", u"ΠΟΥ\u037E"_s } }));
+    Insert(kOrdRows, OrdinaryRow(1, "100000001", u"ΑΛΦΑ\u037EΒΗΤΑ"_s));
+    Write(Kind::Ordinary, 1);
+    ASSERT_EQ(rec.texts(), (std::vector<QString> { SuccessText(folder.path()) }));
+    const std::vector<QByteArray> lines = FileLines(Out({}, u"CSL01"_s));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].mid(294, 30),
+        QByteArray::fromHex("d0cfd5"
+                            "3b")
+            + QByteArray(26, ' '));
+    EXPECT_EQ(lines[1].mid(21, 50),
+        QByteArray::fromHex("c1cbd6c1"
+                            "3b"
+                            "c2c7d4c1")
+            + QByteArray(41, ' '));
+}
+
+// A value that would break its record, or that the institution could not read, ends the run
+// with a description that names the field as the window shows it and the row (or the head);
+// nothing is written and an earlier file of the same name stays as it was.
 TEST_F(SubmissionRecordsTest, ValueThatWouldBreakItsRecord)
 {
     const QString longSurname = QString(51, QChar(u'Σ'));
+    const QString hugeSurname = QString(100000, QChar(u'Σ'));
+    const QString cutSurname = QString(20, QChar(u'Σ')) + u"…"_s;
+    const QString ordRow = u" του εργαζομένου με Α.Μ. '100000001' και επώνυμο 'ΔΗΜΗΤΡΙΟΥ'"_s;
+    const QString conRow = u" του εργαζομένου με Α.Μ. '300000001' και επώνυμο 'ΔΗΜΗΤΡΙΟΥ'"_s;
+    const QString head = u" των στοιχείων του εργοδότη"_s;
+    const QString field = u"Η τιμή του πεδίου '"_s;
+    const QString tooLong = u" δεν χωράει στο πεδίο του αρχείου (θέσεις: %1)."_s;
+    const QString lineBreak = u" περιέχει αλλαγή γραμμής."_s;
+    const QString control = u" περιέχει τον χαρακτήρα ελέγχου %1."_s;
+    const QString notInCodePage
+        = u" περιέχει τον χαρακτήρα %1, που δεν υπάρχει στην κωδικοσελίδα Windows-1253."_s;
+    const QString notText = u" δεν είναι έγκυρο κείμενο."_s;
+    const QString notNumber = u" δεν είναι αριθμός."_s;
+    const QString notDate = u" δεν είναι σωστή ημερομηνία."_s;
     const struct
     {
         const char* what;
+        Kind kind;
         Columns head;
         Columns row;
         QString description;
+        const char* afterwards = nullptr; // a statement that stores bytes of no valid text
     } cases[] = {
-        { "surname longer than its field", {}, { { "surname", longSurname } },
-            u"Η τιμή της στήλης 'surname' του εργαζομένου με Α.Μ. '100000001' και επώνυμο '"_s + longSurname
-                + u"' δεν χωράει στο πεδίο του αρχείου (θέσεις: 50)."_s },
-        { "amount with more digits than its field", {}, { { "salary", "123456789" } },
-            u"Η τιμή της στήλης 'salary' του εργαζομένου με Α.Μ. '100000001' και επώνυμο 'ΔΗΜΗΤΡΙΟΥ' δεν "
-            u"χωράει στο πεδίο του αρχείου (θέσεις: 10)."_s },
-        { "line break in a name", {}, { { "name", u"ΜΑΡΙΑ\r\nΕΛΕΝΗ"_s } },
-            u"Η τιμή της στήλης 'name' του εργαζομένου με Α.Μ. '100000001' και επώνυμο 'ΔΗΜΗΤΡΙΟΥ' περιέχει "
-            u"αλλαγή γραμμής."_s },
-        { "character outside the code page, row without registry number", {},
+        { "surname longer than its field", Kind::Ordinary, {}, { { "surname", longSurname } },
+            field + u"ΕΠΩΝΥΜΟ (21)' του εργαζομένου με Α.Μ. '100000001' και επώνυμο '"_s + cutSurname + u"'"_s
+                + tooLong.arg(50) },
+        { "amount with more digits than its field", Kind::Ordinary, {}, { { "salary", "123456789" } },
+            field + u"ΑΠΟΔΟΧΕΣ (39)'"_s + ordRow + tooLong.arg(10) },
+        { "line break in a name", Kind::Ordinary, {}, { { "name", u"ΜΑΡΙΑ\r\nΕΛΕΝΗ"_s } },
+            field + u"ΟΝΟΜΑ (22)'"_s + ordRow + lineBreak },
+        { "character outside the code page, row without registry number", Kind::Ordinary, {},
             { { "insured_id", "  " }, { "father_name", u"ЖОРЖ"_s } },
-            u"Η τιμή της στήλης 'father_name' του εργαζομένου χωρίς Α.Μ. με επώνυμο 'ΔΗΜΗΤΡΙΟΥ' περιέχει τον "
-            u"χαρακτήρα 'Ж' (U+0416), που δεν υπάρχει στην κωδικοσελίδα Windows-1253."_s },
-        { "character outside the plane of the code page", {}, { { "mother_name", u"ΕΛΕΝΗ 🙂"_s } },
-            u"Η τιμή της στήλης 'mother_name' του εργαζομένου με Α.Μ. '100000001' και επώνυμο 'ΔΗΜΗΤΡΙΟΥ' "
-            u"περιέχει τον χαρακτήρα '🙂' (U+1F642), που δεν υπάρχει στην κωδικοσελίδα Windows-1253."_s },
-        { "head value longer than its field", { { "employer_name", QString(81, QChar(u'Α')) } }, {},
-            u"Η τιμή της στήλης 'employer_name' των στοιχείων του εργοδότη δεν χωράει στο πεδίο του αρχείου "
-            u"(θέσεις: 80)."_s },
-        { "line feed in the head", { { "city", u"ΑΘΗΝΑ\n"_s } }, {},
-            u"Η τιμή της στήλης 'city' των στοιχείων του εργοδότη περιέχει αλλαγή γραμμής."_s },
-        { "date longer than its field", { { "createfldate", "15/04/20022" } }, {},
-            u"Η τιμή της στήλης 'createfldate' των στοιχείων του εργοδότη δεν χωράει στο πεδίο του αρχείου "
-            u"(θέσεις: 8)."_s },
+            field + u"ΟΝ. ΠΑΤΡΟΣ (23)' του εργαζομένου χωρίς Α.Μ. με επώνυμο 'ΔΗΜΗΤΡΙΟΥ'"_s
+                + notInCodePage.arg(u"'Ж' (U+0416)"_s) },
+        { "character outside the plane of the code page", Kind::Ordinary, {},
+            { { "mother_name", u"ΕΛΕΝΗ 🙂"_s } },
+            field + u"ΟΝ. ΜΗΤΡΟΣ (24)'"_s + ordRow + notInCodePage.arg(u"'🙂' (U+1F642)"_s) },
+        { "character that cannot be seen", Kind::Ordinary, {}, { { "name", u"ΜΑΡΙΑ\uE000"_s } },
+            field + u"ΟΝΟΜΑ (22)'"_s + ordRow + notInCodePage.arg(u"U+E000"_s) },
+        { "head value longer than its field", Kind::Ordinary,
+            { { "employer_name", QString(81, QChar(u'Α')) } }, {},
+            field + u"ΕΠΩΝΥΜΙΑ ΕΡΓΟΔΟΤΗ (4)'"_s + head + tooLong.arg(80) },
+        { "line feed in the head", Kind::Ordinary, { { "city", u"ΑΘΗΝΑ\n"_s } }, {},
+            field + u"ΠΟΛΗ (10)'"_s + head + lineBreak },
+        { "date longer than its field", Kind::Ordinary, { { "createfldate", "15/04/20022" } }, {},
+            field + u"ΗΜ/ΝΙΑ ΥΠΟΒΟΛΗΣ ΔΗΛΩΣΗΣ'"_s + head + notDate },
+        { "incomplete UTF-8 tail", Kind::Ordinary, {}, {},
+            field + u"ΕΠΩΝΥΜΟ (21)' του εργαζομένου με Α.Μ. '100000001' και επώνυμο 'ΠΡ\uFFFD'"_s + notText,
+            "UPDATE XEL_EMPLOYEES SET surname = CAST(X'CEA0CEA1CE' AS TEXT) WHERE row_num = 2" },
+        { "NUL", Kind::Ordinary, {}, { { "name", u"ΚΩΣΤΑ\u0000ΚΗΣ"_s } },
+            field + u"ΟΝΟΜΑ (22)'"_s + ordRow + control.arg(u"U+0000"_s) },
+        { "TAB", Kind::Ordinary, {}, { { "father_name", u"ΙΩΑΝΝΗΣ\t"_s } },
+            field + u"ΟΝ. ΠΑΤΡΟΣ (23)'"_s + ordRow + control.arg(u"U+0009"_s) },
+        { "DEL", Kind::Ordinary, { { "emp_father_name", u"ΝΙΚΟΣ\u007F"_s } }, {},
+            field + u"ΟΝΟΜΑ ΠΑΤΡΟΣ'"_s + head + control.arg(u"U+007F"_s) },
+        { "C1 control", Kind::Ordinary, {}, { { "mother_name", u"ΕΛ\u0085ΕΝΗ"_s } },
+            field + u"ΟΝ. ΜΗΤΡΟΣ (24)'"_s + ordRow + control.arg(u"U+0085"_s) },
+        { "feminine ordinal", Kind::Ordinary, {}, { { "name", u"ΜΑΡΙª"_s } },
+            field + u"ΟΝΟΜΑ (22)'"_s + ordRow + notInCodePage.arg(u"'ª' (U+00AA)"_s) },
+        { "negative amount", Kind::Ordinary, {}, { { "salary", "-5" } },
+            field + u"ΑΠΟΔΟΧΕΣ (39)'"_s + ordRow + notNumber },
+        { "amount with an exponent", Kind::Ordinary, {}, { { "daily_wages", "1e300" } },
+            field + u"ΗΜΕΡΟΜΙΣΘΙΟ (38)'"_s + ordRow + notNumber },
+        { "amount with group points", Kind::Ordinary, { { "total_salaries", "1.234,50" } }, {},
+            field + u"ΣΥΝΟΛΑ (17) – ΑΠΟΔΟΧΩΝ'"_s + head + notNumber },
+        { "letter in a code", Kind::Ordinary, {}, { { "kad", "52x1" } },
+            field + u"ΑΡ.ΠΑΡΑΡΤ. / Κ.Α.Δ (18) – Κ.Α.Δ'"_s + ordRow + notNumber },
+        { "Greek letter in a year", Kind::Ordinary, {}, { { "sal_year", u"2ΟΟ2"_s } },
+            field + u"ΜΙΣΘΟΛ. ΠΕΡΙΟΔΟΣ (33) – έτος'"_s + ordRow + notNumber },
+        { "no such day", Kind::Ordinary, {}, { { "birth_date", "31/02/2002" } },
+            field + u"ΗΜ/ΝΙΑ ΓΕΝΝΗΣΗΣ (25)'"_s + ordRow + notDate },
+        { "no date at all", Kind::Ordinary, {}, { { "sal_from", "abc" } },
+            field + u"ΑΠΟ ΗΜ/ΝΙΑ ΑΠΑΣΧ. (34)'"_s + ordRow + notDate },
+        { "start month with a sign", Kind::Ordinary, { { "from_month", "+1" } }, {},
+            field + u"ΑΠΟ ΜΗΝΑ/ΕΤΟΣ (11) – μήνας'"_s + head + notNumber },
+        { "100,000-character surname", Kind::Ordinary, {}, { { "surname", hugeSurname } },
+            field + u"ΕΠΩΝΥΜΟ (21)' του εργαζομένου με Α.Μ. '100000001' και επώνυμο '"_s + cutSurname + u"'"_s
+                + tooLong.arg(50) },
+        { "construction: incomplete UTF-8 tail", Kind::Construction, {}, {},
+            field + u"ΕΠΩΝΥΜΟ (24)' του εργαζομένου με Α.Μ. '300000001' και επώνυμο 'ΠΡ\uFFFD'"_s + notText,
+            "UPDATE XEL_CON_EMPLOYEES SET surname = CAST(X'CEA0CEA1CE' AS TEXT) WHERE row_num = 2" },
+        { "construction: NUL", Kind::Construction, {}, { { "name", u"ΚΩΣΤΑ\u0000ΚΗΣ"_s } },
+            field + u"ΟΝΟΜΑ (25)'"_s + conRow + control.arg(u"U+0000"_s) },
+        { "construction: TAB in the head", Kind::Construction,
+            { { "con_descr", u"ΑΝΕΓΕΡΣΗ\tΠΟΛΥΚΑΤΟΙΚΙΑΣ"_s } }, {},
+            field + u"ΕΙΔΟΣ ΕΡΓΟΥ(9)'"_s + head + control.arg(u"U+0009"_s) },
+        { "construction: DEL, row without registry number", Kind::Construction, {},
+            { { "insured_id", "" }, { "mother_name", u"ΑΝΝΑ\u007F"_s } },
+            field + u"ΟΝ. ΜΗΤΡΟΣ (27)' του εργαζομένου χωρίς Α.Μ. με επώνυμο 'ΔΗΜΗΤΡΙΟΥ'"_s
+                + control.arg(u"U+007F"_s) },
+        { "construction: C1 control", Kind::Construction, {}, { { "father_name", u"\u0085ΠΕΤΡΟΣ"_s } },
+            field + u"ΟΝ. ΠΑΤΡΟΣ (26)'"_s + conRow + control.arg(u"U+0085"_s) },
+        { "construction: feminine ordinal in the head", Kind::Construction,
+            { { "emp_first_name", u"ΕΛΕΝΗª"_s } }, {},
+            field + u"ΟΝΟΜΑ'"_s + head + notInCodePage.arg(u"'ª' (U+00AA)"_s) },
+        { "construction: negative amount", Kind::Construction, {}, { { "salary", "-5" } },
+            field + u"ΑΠΟΔΟΧΕΣ* (41)'"_s + conRow + notNumber },
+        { "construction: amount with an exponent", Kind::Construction, { { "sum_contr", "1e300" } }, {},
+            field + u"ΕΙΣΦΟΡΩΝ (20)'"_s + head + notNumber },
+        { "construction: letter in a code", Kind::Construction, {}, { { "phase_code", u"Α1"_s } },
+            field + u"ΚΑΤΑΣΚ. ΦΑΣΗ ή ΕΡΓΑ ΔΗΜΟΣΙΟΥ (42)'"_s + conRow + notNumber },
+        { "construction: no such day", Kind::Construction, {}, { { "sal_to", "31/02/2002" } },
+            field + u"ΕΩΣ ΗΜ. ΑΠΑΣΧΟΛΗΣΗΣ (37)'"_s + conRow + notDate },
+        { "construction: no date at all", Kind::Construction, { { "stop_date", "abc" } }, {},
+            field + u"ΗΜ/ΝΙΑ ΔΙΑΚΟΠΗΣ ΕΡΓΑΣΙΩΝ'"_s + head + notDate },
+        { "construction: start month with a sign", Kind::Construction, { { "from_month", "+1" } }, {},
+            field + u"ΜΗΝΑΣ/ΕΤΟΣ (17) – μήνας'"_s + head + notNumber },
+        { "construction: 100,000-character surname", Kind::Construction, {}, { { "surname", hugeSurname } },
+            field + u"ΕΠΩΝΥΜΟ (24)' του εργαζομένου με Α.Μ. '300000001' και επώνυμο '"_s + cutSurname + u"'"_s
+                + tooLong.arg(50) },
     };
     const QByteArray earlier("an earlier submission file\r\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TestFolder::Exec(u"DELETE FROM XEL_EMPLOYERS"_s);
-        TestFolder::Exec(u"DELETE FROM XEL_EMPLOYEES"_s);
-        Insert(kOrdHead, With(OrdinaryQuarterHead(), c.head));
-        Insert(kOrdRows, OrdinaryRow(1, "000000001", u"ΑΛΦΑ"_s));
-        Insert(kOrdRows, With(OrdinaryRow(2, "100000001", u"ΔΗΜΗΤΡΙΟΥ"_s), c.row));
-        QFile old(Out({}, u"CSL01"_s));
+        const bool ordinary = c.kind == Kind::Ordinary;
+        const QString name = ordinary ? u"CSL01"_s : u"CSC01"_s;
+        for (const QString& table : { kOrdHead, kOrdRows, kConHead, kConRows })
+            TestFolder::Exec(u"DELETE FROM "_s + table);
+        if (ordinary) {
+            Insert(kOrdHead, With(OrdinaryQuarterHead(), c.head));
+            Insert(kOrdRows, OrdinaryRow(1, "000000001", u"ΑΛΦΑ"_s));
+            Insert(kOrdRows, With(OrdinaryRow(2, "100000001", u"ΔΗΜΗΤΡΙΟΥ"_s), c.row));
+        } else {
+            Insert(kConHead, With(ConstructionHead(), c.head));
+            Insert(kConRows, ConstructionRow(1, "000000001", u"ΑΛΦΑ"_s));
+            Insert(kConRows, With(ConstructionRow(2, "300000001", u"ΔΗΜΗΤΡΙΟΥ"_s), c.row));
+        }
+        if (c.afterwards)
+            TestFolder::Exec(QString::fromUtf8(c.afterwards));
+        QFile old(Out({}, name));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(earlier);
         old.close();
         rec.clear();
 
-        Write(Kind::Ordinary, 1);
+        Write(c.kind, 1);
         ASSERT_EQ(rec.boxes.size(), 1u);
         EXPECT_EQ(rec.boxes[0].text, WriterFailureText(0, c.description));
+        EXPECT_LT(rec.boxes[0].text.size(), 400);
         EXPECT_EQ(rec.boxes[0].title, kWriterTitle);
-        EXPECT_EQ(FileBytes(Out({}, u"CSL01"_s)), earlier);
-        EXPECT_EQ(
-            FolderEntries(folder.path()), (QStringList { u"CSL01"_s, u"XelDb.conf"_s, u"XelDb.mdb"_s }));
+        EXPECT_EQ(FileBytes(Out({}, name)), earlier);
+        EXPECT_EQ(FolderEntries(folder.path()), (QStringList { name, u"XelDb.conf"_s, u"XelDb.mdb"_s }));
         EXPECT_FALSE(IsBusyPointer());
+        QFile::remove(Out({}, name));
     }
 }
 

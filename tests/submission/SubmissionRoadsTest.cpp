@@ -191,6 +191,43 @@ TEST_F(SubmissionRoadsTest, OkWritesIntoTheProgramsFolder)
     }
 }
 
+// A stored value that the file cannot hold, late in a long declaration: the failure box names
+// the field and the row, and the chosen folder stays as it was (its older file untouched, no
+// temporary file).
+TEST_F(SubmissionRoadsTest, RefusedValueLeavesTheFolderAsItWas)
+{
+    const QByteArray earlier("an earlier submission file\r\n");
+    for (const Kind kind : { Kind::Ordinary, Kind::Construction }) {
+        SCOPED_TRACE(kind == Kind::Ordinary ? "ordinary" : "construction");
+        const bool ordinary = kind == Kind::Ordinary;
+        for (const char16_t* table :
+            { u"XEL_EMPLOYERS", u"XEL_EMPLOYEES", u"XEL_CON_EMPLOYERS", u"XEL_CON_EMPLOYEES" })
+            TestFolder::Exec(u"DELETE FROM "_s + QString::fromUtf16(table));
+        InsertHead(kind, 1);
+        InsertBulkRows(kind, 1, 3000);
+        TestFolder::Exec(QStringLiteral("UPDATE %1 SET birth_date = '31/02/1970' WHERE row_num = 2999")
+                             .arg(ordinary ? u"XEL_EMPLOYEES"_s : u"XEL_CON_EMPLOYEES"_s));
+        const QString name = ordinary ? u"CSL01"_s : u"CSC01"_s;
+        QDir().mkpath(Out({}, u"out"_s));
+        WriteFile(Out(u"out"_s, name), earlier);
+        AnswerDialog(DialogAnswer::Ok, u"out"_s);
+        rec.clear();
+        ClickCreateFile(kind);
+
+        EXPECT_EQ(rec.texts(),
+            std::vector<QString> { WriterFailureText(0,
+                (ordinary ? u"Η τιμή του πεδίου 'ΗΜ/ΝΙΑ ΓΕΝΝΗΣΗΣ (25)'"_s
+                          : u"Η τιμή του πεδίου 'ΗΜ/ΝΙΑ ΓΕΝΝΗΣΗΣ (28)'"_s)
+                    + u" του εργαζομένου με Α.Μ. '000002999' και επώνυμο 'ΕΠΩΝΥΜΟ' δεν είναι σωστή ημερομηνία."_s) });
+        EXPECT_EQ(rec.boxes.at(0).title, kWriterTitle);
+        EXPECT_EQ(Written(u"out"_s), QStringList { name });
+        EXPECT_EQ(FileBytes(Out(u"out"_s, name)), earlier);
+        EXPECT_FALSE(IsBusyPointer());
+        TestFolder::CloseAllWindows();
+        QFile::remove(Out(u"out"_s, name));
+    }
+}
+
 // A second run into the same folder replaces the files of its names and leaves a file of a
 // higher number from the earlier, longer run.
 TEST_F(SubmissionRoadsTest, SecondRunReplacesItsFilesAndLeavesHigherOnes)

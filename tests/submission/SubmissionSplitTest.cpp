@@ -120,6 +120,82 @@ TEST_F(SubmissionSplitTest, LabelsCarryTheFilesWritten)
     EXPECT_EQ(SizeOf(Out({}, u"CSL01"_s)), 416 + 180 + 9000 * 140 + 5);
 }
 
+// One person's long run: after the first row each row adds only its record "3" (140 bytes).
+// The counter before row k is 416 + 180 + 140 * (k - 1), and the split comes at the first k
+// where it passes 1,400,000 - 400: k = 9,994. The first file holds 9,993 rows.
+TEST_F(SubmissionSplitTest, OrdinaryLongRunOfOnePersonSplitsAtItsMargin)
+{
+    InsertHead(Kind::Ordinary, 1);
+    InsertBulkRows(Kind::Ordinary, 1, 10'000, 9'999);
+    Write(Kind::Ordinary, 1);
+    ASSERT_EQ(rec.texts(), (std::vector<QString> { SuccessText(folder.path()) }));
+
+    constexpr int firstRows = 9'993;
+    const QString first = Out({}, u"CSL01"_s);
+    const QString second = Out({}, u"CSL02"_s);
+    EXPECT_EQ(SizeOf(first), 416 + 180 + firstRows * 140 + 5);
+    EXPECT_EQ(SizeOf(second), 416 + 180 + (10'000 - firstRows) * 140 + 5);
+    EXPECT_FALSE(QFileInfo::exists(Out({}, u"CSL03"_s)));
+    for (const QString& file : { first, second })
+        EXPECT_LT(SizeOf(file), 1'400'000) << file.toStdString();
+
+    const std::vector<QByteArray> a = FileLines(first);
+    const std::vector<QByteArray> b = FileLines(second);
+    ASSERT_EQ(a.size(), 1u + 1 + firstRows + 1);
+    ASSERT_EQ(b.size(), 1u + 1 + (10'000 - firstRows) + 1);
+    ExpectLine(a[1], ExpectedBulkPerson(Kind::Ordinary, 1), "the one record 2 of the first file");
+    ExpectLine(a[1 + firstRows], ExpectedBulkInsurance(Kind::Ordinary), "row 9993, record 3");
+    EXPECT_EQ(a.back(), QByteArray("EOF"));
+    ExpectLine(b[1], ExpectedBulkPerson(Kind::Ordinary, 1), "row 9994, the same person, record 2");
+    ExpectLine(b[2], ExpectedBulkInsurance(Kind::Ordinary), "row 9994, record 3");
+}
+
+// The construction split test at its exact boundary. Before the last row the counter is
+// 615 + 181 * persons + 95 * rows so far: with 40 persons and 14,651 rows it is 1,399,700, and
+// 1,399,700 + 300 is not greater than 1,400,000, so the last row, of the 40th person, stays in
+// the file (1,399,800 bytes with "EOF"). With 61 persons and 14,611 rows it is 1,399,701, and
+// the next row opens CSC02.
+TEST_F(SubmissionSplitTest, ConstructionSplitAtTheExactBoundary)
+{
+    const struct
+    {
+        int persons;
+        int rows;
+        qint64 firstSize;
+        int firstRows;
+    } cases[] = {
+        { 40, 14'652, 615 + 40 * 181 + 14'652 * 95 + 5, 14'652 },
+        { 61, 14'612, 615 + 61 * 181 + 14'611 * 95 + 5, 14'611 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.persons);
+        TestFolder::Exec(u"DELETE FROM XEL_CON_EMPLOYERS"_s);
+        TestFolder::Exec(u"DELETE FROM XEL_CON_EMPLOYEES"_s);
+        QDir(folder.path()).remove(u"CSC01"_s);
+        QDir(folder.path()).remove(u"CSC02"_s);
+        InsertHead(Kind::Construction, 1);
+        // Persons 1 to persons - 1 with a row each, the last person with all the other rows.
+        InsertBulkRows(Kind::Construction, 1, c.rows, c.rows - c.persons);
+        rec.clear();
+        Write(Kind::Construction, 1);
+        ASSERT_EQ(rec.texts(), (std::vector<QString> { SuccessText(folder.path()) }));
+
+        EXPECT_EQ(SizeOf(Out({}, u"CSC01"_s)), c.firstSize);
+        const std::vector<QByteArray> a = FileLines(Out({}, u"CSC01"_s));
+        ASSERT_EQ(a.size(), 1u + c.persons + c.firstRows + 1);
+        EXPECT_EQ(a.back(), QByteArray("EOF"));
+        if (c.firstRows == c.rows) {
+            EXPECT_FALSE(QFileInfo::exists(Out({}, u"CSC02"_s)));
+        } else {
+            const std::vector<QByteArray> b = FileLines(Out({}, u"CSC02"_s));
+            ASSERT_EQ(b.size(), 4u);
+            ExpectLine(b[1], ExpectedBulkPerson(Kind::Construction, c.persons), "the last row, record 2");
+            ExpectLine(b[2], ExpectedBulkInsurance(Kind::Construction), "the last row, record 3");
+            EXPECT_EQ(SizeOf(Out({}, u"CSC02"_s)), 615 + 181 + 95 + 5);
+        }
+    }
+}
+
 // A declaration that reaches a hundredth file although its estimate stayed below 100 fails
 // and writes nothing.
 TEST_F(SubmissionSplitTest, HundredthFileFails)

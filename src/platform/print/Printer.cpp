@@ -12,11 +12,11 @@ PrinterFactory& installedFactory()
 
 } // namespace
 
-std::unique_ptr<Printer> OpenPrinter(const PageExtent& extent)
+std::unique_ptr<Printer> OpenPrinter()
 {
     if (installedFactory())
-        return installedFactory()(extent);
-    return std::make_unique<QtPrinter>(extent);
+        return installedFactory()();
+    return std::make_unique<QtPrinter>();
 }
 
 void SetPrinterFactory(PrinterFactory factory)

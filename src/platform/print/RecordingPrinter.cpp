@@ -1,12 +1,11 @@
 #include "platform/print/RecordingPrinter.h"
 
-RecordingPrinter::RecordingPrinter(std::shared_ptr<PrinterLog> log, const PageExtent& extent, int failAtPrint,
-    std::optional<Failure> failure)
+RecordingPrinter::RecordingPrinter(
+    std::shared_ptr<PrinterLog> log, int failAtPrint, std::optional<Failure> failure)
     : m_log(std::move(log))
     , m_failAtPrint(failAtPrint)
     , m_failure(std::move(failure))
 {
-    m_log->extent = extent;
     ++m_log->documents;
     m_log->sheets.append(QString());
 }
@@ -44,6 +43,16 @@ void RecordingPrinter::NewPage()
 void RecordingPrinter::EndDoc()
 {
     m_log->operations.append(QStringLiteral("EndDoc"));
+    if (m_log->readableColumns > 0) {
+        for (const QString& sheet : std::as_const(m_log->sheets)) {
+            for (QStringView line : QStringView(sheet).split(u"\r\n")) {
+                while (line.endsWith(QLatin1Char(' ')))
+                    line.chop(1);
+                if (line.size() > m_log->readableColumns)
+                    throw UnreadableDocument();
+            }
+        }
+    }
     m_log->ended = true;
 }
 

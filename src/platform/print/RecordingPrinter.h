@@ -15,7 +15,9 @@ struct PrinterLog
     QStringList operations;
     /// The texts printed on each sheet, joined by CR LF when a sheet got several.
     QStringList sheets;
-    PageExtent extent;
+    /// The widest line that the printer reads; EndDoc refuses a document with a wider one as
+    /// unreadable (0: every line is read).
+    int readableColumns = 0;
     bool ended = false;
     bool killed = false;
     int documents = 0;
@@ -26,8 +28,8 @@ struct PrinterLog
 class RecordingPrinter : public Printer
 {
 public:
-    RecordingPrinter(std::shared_ptr<PrinterLog> log, const PageExtent& extent, int failAtPrint = 0,
-        std::optional<Failure> failure = std::nullopt);
+    explicit RecordingPrinter(
+        std::shared_ptr<PrinterLog> log, int failAtPrint = 0, std::optional<Failure> failure = std::nullopt);
 
     void SetFontSize(int points) override;
     void SetFontName(const QString& name) override;
