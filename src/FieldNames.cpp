@@ -2,6 +2,7 @@
 
 #include "header/VemForm1.h"
 #include "header/VemForm3.h"
+#include "platform/text/StoredText.h"
 #include "rows/VemForm2.h"
 #include "rows/VemForm4.h"
 #include "start/VarsFormats.h"
@@ -91,8 +92,12 @@ QString Quoted(QStringView value)
 {
     constexpr int kMostCharacters = 20;
     qsizetype at = 0;
-    for (int characters = 0; at < value.size() && characters < kMostCharacters; ++characters)
+    for (int characters = 0; at < value.size() && characters < kMostCharacters; ++characters) {
+        // A control character would break the message's lines or hide in it.
+        if (StoredText::IsControl(value[at].unicode()))
+            break;
         at += value[at].isHighSurrogate() && at + 1 < value.size() && value[at + 1].isLowSurrogate() ? 2 : 1;
+    }
     if (at >= value.size())
         return value.toString();
     return value.first(at).toString() + QStringLiteral(u"…");

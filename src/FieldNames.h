@@ -17,8 +17,9 @@ QString OfHead(Roads::Kind kind, QStringView column);
 /// The same for a row column ("ΕΠΩΝΥΜΟ (21)", "ΜΙΣΘΟΛ. ΠΕΡΙΟΔΟΣ (33) – έτος").
 QString OfRow(Roads::Kind kind, QStringView column);
 
-/// A stored value as a failure text quotes it: its first 20 characters, then "…" when it is
-/// longer, so that no message outgrows the screen.
+/// A stored value as a failure text quotes it: its first 20 characters, or those before its
+/// first control character, then "…" when anything is left out, so that no message outgrows
+/// the screen or breaks its lines.
 QString Quoted(QStringView value);
 
 /// " των στοιχείων του εργοδότη"

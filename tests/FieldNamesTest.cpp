@@ -83,7 +83,7 @@ TEST(FieldNames, EveryBoxHasANameOfItsOwn)
     }
 }
 
-TEST(FieldNames, QuotedValuesAreCutToTwentyCharacters)
+TEST(FieldNames, QuotedValuesAreCutToTwentyCharactersOrAtAControlCharacter)
 {
     const QString emoji = u"🙂"_s;
     const struct
@@ -99,6 +99,11 @@ TEST(FieldNames, QuotedValuesAreCutToTwentyCharacters)
         { QString(19, u'Σ') + emoji + u"Α"_s, QString(19, u'Σ') + emoji + u"…"_s },
         { QString(19, u'Σ') + emoji, QString(19, u'Σ') + emoji },
         { emoji.repeated(21), emoji.repeated(20) + u"…"_s },
+        // A control character ends the quote.
+        { u"ΚΩΣΤΑ\tΚΗΣ"_s, u"ΚΩΣΤΑ…"_s },
+        { u"ΜΑΡΙΑ\r\nΕΛΕΝΗ"_s, u"ΜΑΡΙΑ…"_s },
+        { u"\u0000Α"_s, u"…"_s },
+        { u"ΑΒ\u0085"_s, u"ΑΒ…"_s },
     };
     for (const auto& c : cases)
         EXPECT_EQ(FieldNames::Quoted(c.value), c.quoted) << c.value.size();

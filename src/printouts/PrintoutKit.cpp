@@ -28,15 +28,6 @@ QString controlText(char32_t c)
     return QStringLiteral(u"περιέχει τον χαρακτήρα ελέγχου ") + StoredText::CodePoint(c);
 }
 
-// A value as a failure text names its row by it: the text up to its first control character.
-QString shown(QString text)
-{
-    const qsizetype control = StoredText::FirstControl(text);
-    if (control >= 0)
-        text.truncate(control);
-    return text;
-}
-
 } // namespace
 
 void StoredHead::Open(const char16_t* table, Roads::Kind kind)
@@ -308,7 +299,7 @@ RowBlock::RowBlock(std::span<const RowLine> lines, const ForwardRecordset& rows,
 
 QString RowBlock::owner(const ForwardRecordset& rows) const
 {
-    return FieldNames::RowOwner(shown(rows.Text(m_insuredId)), shown(rows.Text(m_surname)));
+    return FieldNames::RowOwner(rows.Text(m_insuredId), rows.Text(m_surname));
 }
 
 void RowBlock::refuseNumber(const ForwardRecordset& rows, const char16_t* column, const QString& value) const

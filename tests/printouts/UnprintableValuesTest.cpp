@@ -135,11 +135,12 @@ const Case kCases[] = {
     { "row_delete_after_euro", Kind::Construction, true,
         { { "XEL_CON_EMPLOYEES", "phase_code", QStringLiteral("?"), QStringLiteral(u"€\u007f"), 1 } },
         control(QStringLiteral(u"ΚΑΤΑΣΚ. ΦΑΣΗ ή ΕΡΓΑ ΔΗΜΟΣΙΟΥ (42)"), constructionRow(1), "U+007F") },
-    // A NUL inside the surname: the row is named by the surname up to it.
+    // A NUL inside the surname: the row is named by the surname up to it, and a mark that more
+    // is left out.
     { "row_surname_nul", Kind::Construction, true,
         { { "XEL_CON_EMPLOYEES", "surname", QStringLiteral("CAST(X'CE9100CE92' AS TEXT)"), QVariant(), 2 } },
         control(QStringLiteral(u"ΕΠΩΝΥΜΟ (24)"),
-            QStringLiteral(u" του εργαζομένου με Α.Μ. '200000002' και επώνυμο 'Α'"), "U+0000") },
+            QStringLiteral(u" του εργαζομένου με Α.Μ. '200000002' και επώνυμο 'Α…'"), "U+0000") },
     // Not UTF-8: an overlong form, a lone continuation byte, a sequence cut short.
     { "row_overlong", Kind::Construction, true,
         { { "XEL_CON_EMPLOYEES", "amka", QStringLiteral("CAST(X'C0AF' AS TEXT)"), QVariant(), 1 } },

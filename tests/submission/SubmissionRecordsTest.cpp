@@ -587,6 +587,10 @@ TEST_F(SubmissionRecordsTest, ValueThatWouldBreakItsRecord)
             "UPDATE XEL_EMPLOYEES SET surname = CAST(X'CEA0CEA1CE' AS TEXT) WHERE row_num = 2" },
         { "NUL", Kind::Ordinary, {}, { { "name", u"ΚΩΣΤΑ\u0000ΚΗΣ"_s } },
             field + u"ΟΝΟΜΑ (22)'"_s + ordRow + control.arg(u"U+0000"_s) },
+        { "TAB in the surname, which names the row up to it", Kind::Ordinary, {},
+            { { "surname", u"ΚΩΣΤΑ\tΚΗΣ"_s } },
+            field + u"ΕΠΩΝΥΜΟ (21)' του εργαζομένου με Α.Μ. '100000001' και επώνυμο 'ΚΩΣΤΑ…'"_s
+                + control.arg(u"U+0009"_s) },
         { "TAB", Kind::Ordinary, {}, { { "father_name", u"ΙΩΑΝΝΗΣ\t"_s } },
             field + u"ΟΝ. ΠΑΤΡΟΣ (23)'"_s + ordRow + control.arg(u"U+0009"_s) },
         { "DEL", Kind::Ordinary, { { "emp_father_name", u"ΝΙΚΟΣ\u007F"_s } }, {},
