@@ -117,4 +117,23 @@ QString RowOwner(QStringView insuredId, QStringView surname)
     return QStringLiteral(u" του εργαζομένου με Α.Μ. '%1' και επώνυμο '%2'").arg(id, name);
 }
 
+Failure ValueFailure(const QString& field, const QString& owner, const QString& what)
+{
+    return Failure(FailureSource::Program, 0,
+        QStringLiteral(u"Η τιμή του πεδίου '") + field + QLatin1Char('\'') + owner + QLatin1Char(' ') + what
+            + QLatin1Char('.'));
+}
+
+QString NotValidText()
+{
+    return QStringLiteral(u"δεν είναι έγκυρο κείμενο");
+}
+
+QString HoldsControl(char32_t c)
+{
+    if (c == u'\r' || c == u'\n')
+        return QStringLiteral(u"περιέχει αλλαγή γραμμής");
+    return QStringLiteral(u"περιέχει τον χαρακτήρα ελέγχου ") + StoredText::CodePoint(c);
+}
+
 } // namespace FieldNames

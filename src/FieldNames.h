@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Roads.h"
+#include "platform/Failure.h"
 
 #include <QString>
 #include <QStringView>
@@ -27,5 +28,14 @@ QString HeadOwner();
 /// " του εργαζομένου με Α.Μ. '…' και επώνυμο '…'", or " του εργαζομένου χωρίς Α.Μ. με επώνυμο
 /// '…'" for an empty registry number; both values trimmed and quoted.
 QString RowOwner(QStringView insuredId, QStringView surname);
+
+/// The program's failure of a stored value that an output cannot take as it is:
+/// "Η τιμή του πεδίου '" + field + "'" + owner + " " + what + ".".
+Failure ValueFailure(const QString& field, const QString& owner, const QString& what);
+/// What is wrong with a value: "δεν είναι έγκυρο κείμενο".
+QString NotValidText();
+/// "περιέχει αλλαγή γραμμής" for a carriage return or a line feed, else "περιέχει τον
+/// χαρακτήρα ελέγχου U+0009".
+QString HoldsControl(char32_t c);
 
 } // namespace FieldNames

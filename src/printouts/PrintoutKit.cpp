@@ -7,28 +7,6 @@
 #include "start/VarsFormats.h"
 
 namespace Printouts {
-namespace {
-
-// The program's failure of a stored value that cannot be printed as it is.
-Failure unprintable(const QString& field, const QString& owner, const QString& why)
-{
-    return Failure(
-        FailureSource::Program, 0, QStringLiteral(u"Η τιμή του πεδίου '%1'%2 %3.").arg(field, owner, why));
-}
-
-QString invalidText()
-{
-    return QStringLiteral(u"δεν είναι έγκυρο κείμενο");
-}
-
-QString controlText(char32_t c)
-{
-    if (c == u'\r' || c == u'\n')
-        return QStringLiteral(u"περιέχει αλλαγή γραμμής");
-    return QStringLiteral(u"περιέχει τον χαρακτήρα ελέγχου ") + StoredText::CodePoint(c);
-}
-
-} // namespace
 
 void StoredHead::Open(const char16_t* table, Roads::Kind kind)
 {
@@ -56,11 +34,12 @@ QVariant StoredHead::Field(const QString& column) const
         return value;
     QString text;
     if (!StoredText::Decode(m_head.Utf8(index), text))
-        throw unprintable(FieldNames::OfHead(m_kind, column), FieldNames::HeadOwner(), invalidText());
+        throw FieldNames::ValueFailure(
+            FieldNames::OfHead(m_kind, column), FieldNames::HeadOwner(), FieldNames::NotValidText());
     const qsizetype control = StoredText::FirstControl(text);
     if (control >= 0)
-        throw unprintable(FieldNames::OfHead(m_kind, column), FieldNames::HeadOwner(),
-            controlText(text.at(control).unicode()));
+        throw FieldNames::ValueFailure(FieldNames::OfHead(m_kind, column), FieldNames::HeadOwner(),
+            FieldNames::HoldsControl(text.at(control).unicode()));
     if (text.size() > m_longestValue.size()) {
         m_longestColumn = column;
         m_longestValue = text;
@@ -315,8 +294,9 @@ void RowBlock::appendChecked(
     const TextFault fault = appendTrimmed(rows, index, text);
     if (fault.kind == TextFault::None)
         return;
-    const QString why = fault.kind == TextFault::Invalid ? invalidText() : controlText(fault.character);
-    throw unprintable(FieldNames::OfRow(m_kind, QStringView(column)), owner(rows), why);
+    const QString why = fault.kind == TextFault::Invalid ? FieldNames::NotValidText()
+                                                         : FieldNames::HoldsControl(fault.character);
+    throw FieldNames::ValueFailure(FieldNames::OfRow(m_kind, QStringView(column)), owner(rows), why);
 }
 
 void RowBlock::AppendTo(QString& page, const ForwardRecordset& rows, WidestLine& widest) const

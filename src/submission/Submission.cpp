@@ -75,18 +75,14 @@ QString twoDigits(int n)
 // it and the head or row that it belongs to.
 Failure faultFailure(const RecordFault& fault, const QString& field, const QString& owner)
 {
-    const QString value = QStringLiteral(u"Η τιμή του πεδίου '") + field + QLatin1Char('\'') + owner;
-    QString text;
+    QString what;
     switch (fault.what) {
     case RecordFault::What::TooLong:
-        text = value + QStringLiteral(u" δεν χωράει στο πεδίο του αρχείου (θέσεις: %1).").arg(fault.width);
+        what = QStringLiteral(u"δεν χωράει στο πεδίο του αρχείου (θέσεις: %1)").arg(fault.width);
         break;
     case RecordFault::What::LineBreak:
-        text = value + QStringLiteral(u" περιέχει αλλαγή γραμμής.");
-        break;
     case RecordFault::What::Control:
-        text = value + QStringLiteral(u" περιέχει τον χαρακτήρα ελέγχου ")
-            + StoredText::CodePoint(fault.character) + QLatin1Char('.');
+        what = FieldNames::HoldsControl(fault.character);
         break;
     case RecordFault::What::NotInCodePage: {
         // The character itself only where it can be seen.
@@ -94,21 +90,21 @@ Failure faultFailure(const RecordFault& fault, const QString& field, const QStri
             ? QLatin1Char('\'') + QString::fromUcs4(&fault.character, 1) + QStringLiteral("' (")
                 + StoredText::CodePoint(fault.character) + QLatin1Char(')')
             : StoredText::CodePoint(fault.character);
-        text = value + QStringLiteral(u" περιέχει τον χαρακτήρα ") + shown
-            + QStringLiteral(u", που δεν υπάρχει στην κωδικοσελίδα Windows-1253.");
+        what = QStringLiteral(u"περιέχει τον χαρακτήρα ") + shown
+            + QStringLiteral(u", που δεν υπάρχει στην κωδικοσελίδα Windows-1253");
         break;
     }
     case RecordFault::What::NotText:
-        text = value + QStringLiteral(u" δεν είναι έγκυρο κείμενο.");
+        what = FieldNames::NotValidText();
         break;
     case RecordFault::What::NotNumber:
-        text = value + QStringLiteral(u" δεν είναι αριθμός.");
+        what = QStringLiteral(u"δεν είναι αριθμός");
         break;
     case RecordFault::What::NotDate:
-        text = value + QStringLiteral(u" δεν είναι σωστή ημερομηνία.");
+        what = QStringLiteral(u"δεν είναι σωστή ημερομηνία");
         break;
     }
-    return Failure(FailureSource::Program, 0, text);
+    return FieldNames::ValueFailure(field, owner, what);
 }
 
 // One run of the writer over a kind's tables.
